@@ -267,6 +267,8 @@ private Q_SLOTS:
             << person("老公", "2015", "2", "18", "子 23", "0") << QChar(u'羊') << true;
         QTest::newRow("2015-02-17 23:30, not the eve")
             << person("老婆", "2015", "2", "17", "23", "30") << QChar(u'马') << false;
+        QTest::newRow("2015-06-15 23:30, eve of 五月初一, not of 正月")
+            << person("老婆", "2015", "6", "15", "23", "30") << QChar(u'羊') << false;
         QTest::newRow("2015-02-19 春节") << person("老婆", "2015", "2", "19") << QChar(u'羊') << false;
         QTest::newRow("1901-01-01, lunar 1900") << person("人员1", "1901", "1", "1") << QChar(u'鼠') << false;
         QTest::newRow("1900-06-01, Gregorian") << person("人员1", "1900", "6", "1") << QChar(u'鼠') << false;

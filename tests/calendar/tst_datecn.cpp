@@ -234,6 +234,7 @@ private Q_SLOTS:
         QTest::newRow("2050-01-22 除夕 of a 29-day month") << QDate(2050, 1, 22) << "除夕";
         QTest::newRow("2015-02-17 腊月廿九 of a 30-day month") << QDate(2015, 2, 17) << "";
         QTest::newRow("2020-05-23 闰四初一") << QDate(2020, 5, 23) << "";
+        QTest::newRow("2009-06-27 闰五月初五, no 端午节") << QDate(2009, 6, 27) << "";
         QTest::newRow("2020-06-25 端午节, after the leap month") << QDate(2020, 6, 25) << "端午节";
         QTest::newRow("2013-06-12 端午节 (mended month)") << QDate(2013, 6, 12) << "端午节";
         QTest::newRow("2013-06-13 五月初六") << QDate(2013, 6, 13) << "";

@@ -105,15 +105,29 @@ private Q_SLOTS:
         QCOMPARE(result.out, QString());
     }
 
-    // A script must not take a list cut short by the end of the data for a whole one.
+    // A script must not take a list cut short by the end of the data for a whole one, even
+    // when a single day is missing.
+    void spanPastTheDataIsExitThreeWithItsLines_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("lines"); // lines the output must hold
+        QTest::newRow("18 days past") << QStringList{QStringLiteral("--from"), QStringLiteral("2050-12-20")}
+                                      << QStringLiteral("2050-12-27 星期二 农历冬月十四 辛巳日 冲猪(乙亥)煞东\n"
+                                                        "黄历数据只到 2050-12-31，2051-01-01 至 2051-01-18 共 18 天无法"
+                                                        "测算。\n共找到 2 天。\n");
+        QTest::newRow("one day past") << QStringList{QStringLiteral("--from"), QStringLiteral("2050-12-30"),
+                                                     QStringLiteral("--span"), QStringLiteral("3天以内")}
+                                      << QStringLiteral(
+                                             "黄历数据只到 2050-12-31，2051-01-01 至 2051-01-01 共 1 天无法测算。\n");
+    }
     void spanPastTheDataIsExitThreeWithItsLines()
     {
-        const CliRun result = run({QStringLiteral("search"), QStringLiteral("--from"), QStringLiteral("2050-12-20")});
+        QFETCH(QStringList, options);
+        QFETCH(QString, lines);
+        const CliRun result = run(QStringList{QStringLiteral("search")} + options);
         QCOMPARE(result.status, int(ExitNotFound));
         QCOMPARE(result.err, QString());
-        QVERIFY(result.out.endsWith(QStringLiteral("2050-12-27 星期二 农历冬月十四 辛巳日 冲猪(乙亥)煞东\n"
-                                                   "黄历数据只到 2050-12-31，2051-01-01 至 2051-01-18 共 18 天无法"
-                                                   "测算。\n共找到 2 天。\n")));
+        QVERIFY2(result.out.contains(lines), qPrintable(result.out));
     }
 
     void helpNamesTheOptions()

@@ -115,10 +115,24 @@ private Q_SLOTS:
         QCOMPARE(typeNameOf(reading.personality), type);
     }
 
-    void mixedVerdictsFallOnTheListedEntries()
+    // Every entry's verdict, typed here from the table's text, one row per verdict.
+    void verdictsFallOnTheListedEntries_data()
     {
-        QCOMPARE(indexesWithVerdict(u"凶带吉"), (QList<int>{26, 37, 57}));
-        QCOMPARE(indexesWithVerdict(u"吉带凶"), (QList<int>{39, 41, 42, 49, 50, 52, 54, 60, 70, 74, 76, 77, 79}));
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QList<int>>("indexes");
+        QTest::newRow("吉") << "吉"
+                            << QList<int>{0,  2,  4,  5,  6,  7,  10, 12, 14, 15, 16, 17, 20, 22, 23, 24, 28, 30,
+                                          31, 32, 34, 36, 38, 40, 44, 46, 47, 51, 56, 62, 64, 66, 67, 72, 80};
+        QTest::newRow("凶") << "凶" << QList<int>{1,  3,  8,  9,  11, 13, 18, 19, 21, 25, 27, 29, 33, 35, 43,
+                                                  45, 48, 53, 55, 58, 59, 61, 63, 65, 68, 69, 71, 73, 75, 78};
+        QTest::newRow("吉带凶") << "吉带凶" << QList<int>{39, 41, 42, 49, 50, 52, 54, 60, 70, 74, 76, 77, 79};
+        QTest::newRow("凶带吉") << "凶带吉" << QList<int>{26, 37, 57};
+    }
+    void verdictsFallOnTheListedEntries()
+    {
+        QFETCH(QString, verdict);
+        QFETCH(QList<int>, indexes);
+        QCOMPARE(indexesWithVerdict(verdict), indexes);
     }
 
     void typesCycleUntilTwentyFour()

@@ -58,6 +58,72 @@ private Q_SLOTS:
         QCOMPARE(NetNameTrait(name), trait);
     }
 
+    // Each letter on its own, so that two traits swapped in the table show.
+    void everyLetterHasItsTrait_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("traitStart");
+        QTest::newRow("a") << "a"
+                           << "好奇心强";
+        QTest::newRow("b") << "b"
+                           << "老实，沉默";
+        QTest::newRow("c") << "c"
+                           << "可爱";
+        QTest::newRow("d") << "d"
+                           << "温柔";
+        QTest::newRow("e") << "e"
+                           << "会拍马屁";
+        QTest::newRow("f") << "f"
+                           << "有抱负";
+        QTest::newRow("g") << "g"
+                           << "大丈夫";
+        QTest::newRow("h") << "h"
+                           << "自立";
+        QTest::newRow("i") << "i"
+                           << "有点懒惰";
+        QTest::newRow("j") << "j"
+                           << "煽情高手";
+        QTest::newRow("k") << "k"
+                           << "古怪";
+        QTest::newRow("l") << "l"
+                           << "圆滑";
+        QTest::newRow("m") << "m"
+                           << "反复无常";
+        QTest::newRow("n") << "n"
+                           << "不贪图安逸";
+        QTest::newRow("o") << "o"
+                           << "勤劳肯干";
+        QTest::newRow("p") << "p"
+                           << "认为朋友和恋人";
+        QTest::newRow("q") << "q"
+                           << "超级赶时髦";
+        QTest::newRow("r") << "r"
+                           << "固执";
+        QTest::newRow("s") << "s"
+                           << "心胸宽大";
+        QTest::newRow("t") << "t"
+                           << "热爱青春";
+        QTest::newRow("u") << "u"
+                           << "不耻下问";
+        QTest::newRow("v") << "v"
+                           << "好静";
+        QTest::newRow("w") << "w"
+                           << "比较糊涂";
+        QTest::newRow("x") << "x"
+                           << "有恒心";
+        QTest::newRow("y") << "y"
+                           << "乐天派";
+        QTest::newRow("z") << "z"
+                           << "老实，想问题";
+    }
+    void everyLetterHasItsTrait()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, traitStart);
+        const QString trait = NetNameTrait(letter);
+        QVERIFY2(trait.startsWith(traitStart), qPrintable(trait));
+    }
+
     void windowShowsNameAndTrait()
     {
         QDialog* window = openWindow();

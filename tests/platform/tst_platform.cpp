@@ -12,12 +12,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <map>
 #include <optional>
 #include <stdexcept>
+
+#include <sys/mount.h>
 
 using namespace lumora;
 
@@ -331,6 +334,39 @@ private Q_SLOTS:
         QVERIFY2(message.contains(path) && message.contains(QStringLiteral("文件夹")), qPrintable(message));
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("result.txt")});
+    }
+
+    void aFailedReplaceKeepsTheOldFile()
+    {
+        // Renaming onto a mount point fails with EBUSY: a file bind-mounted over the target
+        // makes the last step of a whole-file write fail after every byte was written.
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString target = dir.filePath(QStringLiteral("result.txt"));
+        const QString old = elsewhere.filePath(QStringLiteral("old.txt"));
+        QVERIFY(writePlainly(target, "hidden"));
+        QVERIFY(writePlainly(old, "old"));
+        if (::mount(QFile::encodeName(old).constData(), QFile::encodeName(target).constData(), nullptr, MS_BIND,
+                    nullptr) != 0)
+            QSKIP("bind-mounting a file needs root");
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(target).constData(), MNT_DETACH); });
+
+        const QString message = errorOf([&] { writeFileWhole(target, "new"); });
+        QVERIFY2(message.contains(target) && message.contains(QStringLiteral("未保存")), qPrintable(message));
+        QCOMPARE(contentOf(target), QByteArray("old"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("result.txt")});
+    }
+
+    void aDocumentsFolderThatCannotBeMadeIsNamed()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a default printer");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("file"));
+        QVERIFY(writePlainly(file, "x"));
+        const QString folder = file + QStringLiteral("/文档");
+        const QString message = errorOf([&] { printMemoToDefaultPrinter(QStringLiteral("忌:诸事不宜"), folder); });
+        QVERIFY2(message.contains(QStringLiteral("无法创建文件夹")) && message.contains(folder), qPrintable(message));
     }
 
     void blankMemoIsNotPrinted()
