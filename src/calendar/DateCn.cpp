@@ -82,61 +82,16 @@ constexpr std::array kMonthSigns{
 };
 // clang-format on
 
-bool isLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInYear(int year)
-{
-    return isLeapYear(year) ? 366 : 365;
-}
-
 // Days since 1 January, 0..365; month must be 1..12.
 int dayOffsetInYear(int year, int month, int day)
 {
-    const int leapDay = month > 2 && isLeapYear(year) ? 1 : 0;
+    const int leapDay = month > 2 && detail::isLeapYear(year) ? 1 : 0;
     return kDaysBeforeMonth[static_cast<std::size_t>(month - 1)] + leapDay + day - 1;
 }
 
 bool inTableRange(int year)
 {
     return year >= kFirstCnYear && year <= kLastCnYear;
-}
-
-// month is negative for a leap month, day 1..30.
-CnDateCode codeOf(int month, int day)
-{
-    return month < 0 ? month * 100 - day : month * 100 + day;
-}
-
-// The lunar date `offset` days after 1 January of `year` (a year of the table). A month
-// still running on 1 January may be the previous year's leap month, which only the
-// previous year's record knows; `lookBack` asks it, through 31 December.
-CnDateCode cnDateAt(int year, int offset, bool lookBack)
-{
-    const std::uint32_t record = detail::lunarYearRecord(year);
-    const int firstMonth = (record >> 31) != 0 ? 12 : 11;       // month in progress on 1 January
-    const int firstDay = static_cast<int>(record >> 24) & 0x7F; // its day on 1 January, 1..30
-    const std::uint32_t lengthBits = (record >> 8) & 0xFFFF;    // bit 15: first month has 30 days
-    const int leapMonth = static_cast<int>(record & 0xFF);      // 0..12, 0: none
-
-    auto monthLength = [lengthBits](int k) { return (lengthBits >> (15 - k)) & 1 ? 30 : 29; };
-
-    int end = monthLength(0) - firstDay; // offset of the first month's last day
-    if (offset <= end) {
-        const bool inLeapMonth =
-            lookBack && year > kFirstCnYear && cnDateAt(year - 1, daysInYear(year - 1) - 1, false) < 0;
-        return codeOf(inLeapMonth ? -firstMonth : firstMonth, firstDay + offset);
-    }
-
-    int month = firstMonth; // negative while in a leap month
-    for (int k = 1;; ++k) {
-        month = leapMonth != 0 && month == leapMonth ? -leapMonth : std::abs(month) % 12 + 1;
-        if (offset <= end + monthLength(k))
-            return codeOf(month, offset - end);
-        end += monthLength(k);
-    }
 }
 
 } // namespace
@@ -158,13 +113,14 @@ int cnDayOf(CnDateCode code)
 
 CnDateCode CnDateOf(const QDate& date)
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date.getDate(&year, &month, &day);
-    if (!inTableRange(year))
+    // By the Julian day, which QDate holds, rather than by year, month and day, which it
+    // would have to work out first.
+    if (!date.isValid())
         return 0;
-    return cnDateAt(year, dayOffsetInYear(year, month, day), true);
+    const qint64 day = date.toJulianDay() - detail::kFirstTableJulianDay;
+    if (day < 0 || day >= detail::kTableDayCount)
+        return 0;
+    return detail::cnDateOfTableDay(static_cast<int>(day));
 }
 
 int SolarTermOf(int year, int month, int day)

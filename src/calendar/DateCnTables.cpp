@@ -3,6 +3,7 @@
 // disagreed (listed below).
 #include "calendar/DateCnTables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -201,11 +202,77 @@ constexpr std::array<std::uint8_t, 1800> SolarTermDays{
 };
 // clang-format on
 
+// Calls visit(first day, month) for every lunar month that runs in 1901–2050, in order: the
+// first day counted from 1901-01-01 (the first month began before it), the month 1..12,
+// negative when leap. Returns how many there are.
+template <typename Visit> constexpr int forEachLunarMonth(Visit visit)
+{
+    int count = 0;
+    int month = 0;
+    int yearStart = 0; // 1 January of the year, counted from 1901-01-01
+    for (int year = kFirstCnYear; year <= kLastCnYear; ++year) {
+        const std::uint32_t record = LunarYearInfo[static_cast<std::size_t>(year - kFirstCnYear)];
+        const int dayOnFirstOfJanuary = static_cast<int>(record >> 24) & 0x7F;
+        const int leapMonth = static_cast<int>(record & 0xFF);
+        const int nextYearStart = yearStart + (isLeapYear(year) ? 366 : 365);
+        int start = yearStart - (dayOnFirstOfJanuary - 1);
+        // The month in progress on 1 January is the last one the year before gave, unless
+        // it begins that day.
+        if (year == kFirstCnYear || dayOnFirstOfJanuary == 1) {
+            month = (record >> 31) != 0 ? 12 : 11;
+            visit(start, month);
+            ++count;
+        }
+        for (int k = 0;; ++k) {
+            start += ((record >> (23 - k)) & 1) != 0 ? 30 : 29;
+            if (start >= nextYearStart)
+                break;
+            month = leapMonth != 0 && month == leapMonth ? -leapMonth : (month < 0 ? -month : month) % 12 + 1;
+            visit(start, month);
+            ++count;
+        }
+        yearStart = nextYearStart;
+    }
+    return count;
+}
+
+static_assert([] {
+    int days = 0;
+    for (int year = kFirstCnYear; year <= kLastCnYear; ++year)
+        days += isLeapYear(year) ? 366 : 365;
+    return days;
+}() == kTableDayCount);
+
+struct LunarMonthStart {
+    int firstDay; // counted from 1901-01-01
+    int month;    // 1..12, negative when leap
+};
+
+constexpr std::size_t kLunarMonthCount = static_cast<std::size_t>(forEachLunarMonth([](int, int) {}));
+
+// Built by the compiler from the year records, so a day's lunar date is one short search.
+constexpr std::array<LunarMonthStart, kLunarMonthCount> kLunarMonths = [] {
+    std::array<LunarMonthStart, kLunarMonthCount> months{};
+    std::size_t i = 0;
+    forEachLunarMonth([&](int firstDay, int month) { months[i++] = {firstDay, month}; });
+    return months;
+}();
+
 } // namespace
 
-std::uint32_t lunarYearRecord(int year)
+CnDateCode cnDateOfTableDay(int day)
 {
-    return LunarYearInfo[static_cast<std::size_t>(year - kFirstCnYear)];
+    // Months average 29.53 days and a real month start strays less than a day from the
+    // average, so the guess is at most one month off.
+    constexpr int kFirst = kLunarMonths.front().firstDay;
+    std::size_t i = std::min(static_cast<std::size_t>((day - kFirst) * 1000 / 29531), kLunarMonthCount - 1);
+    while (i + 1 < kLunarMonthCount && kLunarMonths[i + 1].firstDay <= day)
+        ++i;
+    while (kLunarMonths[i].firstDay > day)
+        --i;
+    const int month = kLunarMonths[i].month;
+    const int dayOfMonth = day - kLunarMonths[i].firstDay + 1;
+    return month < 0 ? month * 100 - dayOfMonth : month * 100 + dayOfMonth;
 }
 
 std::uint8_t solarTermByte(int year, int month)

@@ -1,5 +1,5 @@
 #pragma once
-// The two constant tables behind DateCn, one lookup each. Callers keep the year within
+// The constant tables behind DateCn, one lookup each. Callers keep the year within
 // kFirstCnYear..kLastCnYear and the month within 1..12.
 
 #include "calendar/DateCn.h"
@@ -8,8 +8,17 @@
 
 namespace lumora::detail {
 
-// The year's packed lunar record (layout beside the table).
-std::uint32_t lunarYearRecord(int year);
+constexpr bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// The days of the tables, 1901-01-01 to 2050-12-31, and the first one's Julian day.
+inline constexpr int kTableDayCount = 150 * 365 + 37;
+inline constexpr qint64 kFirstTableJulianDay = 2415386;
+
+// The lunar date of a day of the tables, 0..kTableDayCount - 1 from 1901-01-01.
+CnDateCode cnDateOfTableDay(int day);
 
 // The month's two solar-term days, packed: high nibble 15 − first day, low nibble second
 // day − 15.
