@@ -11,14 +11,26 @@
 namespace lumora::cli {
 namespace {
 
-// The fields in the order of the command table's calendar columns.
-void writeCalendarLine(QTextStream& out, const QDate& date)
+// The fields in the order of the command table's calendar columns, appended to `line`. The
+// lunar codes of the day and the next come from the caller, which walks the days and so
+// knows both already.
+void appendCalendarLine(QString& line, const QDate& date, CnDateCode code, CnDateCode nextDayCode)
 {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
     const QChar tab = u'\t';
-    out << date.toString(Qt::ISODate) << tab << CnDateOf(date) << tab
-        << SolarTermOf(date.year(), date.month(), date.day()) << tab << CnMonthName(date) << tab << CnDayName(date)
-        << tab << CnFestival(date) << tab << CnZodiacName(date) << tab << SolarTermName(date) << tab
-        << GregFestival(date.day(), date) << tab << ConstellationName(date) << '\n';
+    const auto twoDigits = [&line](int n) { line.append(QChar(u'0' + n / 10)).append(QChar(u'0' + n % 10)); };
+    line.append(QString::number(year)).append(u'-');
+    twoDigits(month);
+    line.append(u'-');
+    twoDigits(day);
+    line.append(tab).append(QString::number(code)).append(tab).append(QString::number(SolarTermOf(year, month, day)));
+    for (const QString& field : {CnMonthName(code), CnDayName(code), CnFestival(code, nextDayCode), CnZodiacName(date),
+                                 SolarTermName(date), GregFestival(day, date), ConstellationName(date)})
+        line.append(tab).append(field);
+    line.append(u'\n');
 }
 
 } // namespace
@@ -53,8 +65,20 @@ int calendar(const Invocation& invocation, QTextStream& out, QTextStream& err)
             names << column.name.toString();
         out << names.join(u'\t') << '\n';
     }
-    for (QDate date = from.date; date <= to.date; date = date.addDays(1))
-        writeCalendarLine(out, date);
+    // Lines go to the stream a few hundred at a time: one write per field made the stream
+    // the slowest part of a long dump.
+    QString lines;
+    CnDateCode code = CnDateOf(from.date);
+    for (QDate date = from.date; date <= to.date; date = date.addDays(1)) {
+        const CnDateCode nextDayCode = CnDateOf(date.addDays(1));
+        appendCalendarLine(lines, date, code, nextDayCode);
+        code = nextDayCode;
+        if (lines.size() > 16 * 1024) {
+            out << lines;
+            lines.clear();
+        }
+    }
+    out << lines;
     return ExitOk;
 }
 
