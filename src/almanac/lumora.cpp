@@ -165,8 +165,12 @@ void TFormLumora::RzBitBtn1Click()
     runReportingErrors([&] {
         const std::optional<AlmanacEntry> entry = queryDailyAlmanac(ADOQuery1, picked->dateText);
         hoursPanel->showDay(queryHourlyAlmanac(ADOQuery1, picked->dateText));
-        if (!entry)
-            return; // no row for the day: the window keeps what it showed
+        if (!entry) {
+            // Another day's entry must not stand under this date.
+            Label1->clear();
+            Memo1->setPlainText(noAlmanacEntryText(picked->dateText));
+            return;
+        }
         setOneLineText(*Label1, entry->overview);
         Memo1->setPlainText(entry->memoLines.join(QLatin1Char('\n')));
     });

@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(memoLines(window).size(), 17);
     }
 
-    void complaintsAndMissingDaysLeaveTheWindowAsItWas_data()
+    void complaintsLeaveTheWindowAsItWas_data()
     {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
@@ -114,12 +114,8 @@ private Q_SLOTS:
                                      << "02"
                                      << "30"
                                      << "请选择有效的日期!";
-        QTest::newRow("no row for 2051") << "2051"
-                                         << "01"
-                                         << "01"
-                                         << "";
     }
-    void complaintsAndMissingDaysLeaveTheWindowAsItWas()
+    void complaintsLeaveTheWindowAsItWas()
     {
         QFETCH(QString, year);
         QFETCH(QString, month);
@@ -128,26 +124,56 @@ private Q_SLOTS:
         QPointer<TFormLumora> window = ShowDailyAlmanac();
         const QString before = overview(window);
         query(window, year, month, day);
-        QCOMPARE(fake.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+        QCOMPARE(fake.tips, QStringList{tip});
         QCOMPARE(overview(window), before);
         QCOMPARE(memoLines(window), kMemo20150609);
         QVERIFY(fake.errors.isEmpty());
     }
 
-    void firstQueryWithoutRowLeavesTheWindowEmpty()
+    // A day without an entry, typed into a window that shows another day.
+    void dayWithoutEntryEmptiesTheWindowAndSaysSo_data()
     {
-        QPointer<TFormLumora> window =
-            ShowDailyAlmanac(QStringLiteral("1900"), QStringLiteral("12"), QStringLiteral("31"));
-        QVERIFY(window->isVisible());
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("1900-12-31, the day before the data")
+            << "1900"
+            << "12"
+            << "31"
+            << "没有 1900-12-31 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）";
+        QTest::newRow("2051-1-1, the day after, unpadded")
+            << "2051"
+            << "1"
+            << "1"
+            << "没有 2051-1-1 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）";
+    }
+    void dayWithoutEntryEmptiesTheWindowAndSaysSo()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, memo);
+        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QCOMPARE(memoLines(window), kMemo20150609);
+        query(window, year, month, day);
         QVERIFY(overview(window).isEmpty());
-        QVERIFY(control<QPlainTextEdit>(window, "Memo1")->toPlainText().isEmpty());
+        QCOMPARE(control<QPlainTextEdit>(window, "Memo1")->toPlainText(), memo);
+        QCOMPARE(listText(window, "SYear"), year);
+        QCOMPARE(listText(window, "SMonth"), month);
+        QCOMPARE(listText(window, "Sday"), day);
         QVERIFY(fake.tips.isEmpty());
+        QVERIFY(fake.errors.isEmpty());
+
+        // The next day with an entry fills the window again.
+        query(window, QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
+        QCOMPARE(memoLines(window), kMemo20150609);
     }
 
     void printSendsTheMemoOnlyWhenItHasText()
     {
         QPointer<TFormLumora> window =
-            ShowDailyAlmanac(QStringLiteral("2051"), QStringLiteral("1"), QStringLiteral("1"));
+            ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("2"), QStringLiteral("30"));
         QTest::mouseClick(control<QPushButton>(window, "RzBitBtn3"), Qt::LeftButton);
         QVERIFY(fake.printedMemos.isEmpty());
 

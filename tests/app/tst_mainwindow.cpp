@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -224,6 +225,17 @@ private Q_SLOTS:
         QCOMPARE(control<QComboBox>(opened, "Sday")->currentText(), day);
         QCOMPARE(control<QLabel>(opened, "Label1")->text().section(QStringLiteral("  "), 0, 0),
                  year + '-' + month + '-' + day);
+    }
+
+    void dayWithoutEntryOpensAWindowThatSaysSo()
+    {
+        pick(QStringLiteral("1900"), QStringLiteral("12"), QStringLiteral("31"));
+        const QList<TFormLumora*> windows = almanacWindows();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(control<QLabel>(windows.first(), "Label1")->text().isEmpty());
+        QCOMPARE(control<QPlainTextEdit>(windows.first(), "Memo1")->toPlainText(),
+                 QStringLiteral("没有 1900-12-31 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）"));
+        QVERIFY(fake.tips.isEmpty());
     }
 
     void eachPressOpensOneMoreWindow()
