@@ -9,6 +9,7 @@
 #include "forms/FormRows.h"
 #include "forms/FormWindow.h"
 #include "forms/OneLineLabel.h"
+#include "forms/OwnedWindows.h"
 #include "forms/PickedDateTip.h"
 #include "platform/ErrorReport.h"
 #include "platform/MemoPrinter.h"
@@ -261,13 +262,30 @@ void TFormLumora::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-TFormLumora* ShowDailyAlmanac(const QString& year, const QString& month, const QString& day)
+namespace {
+
+TFormLumora* newAlmanacWindow()
 {
     FormLumora = new TFormLumora;
-    TFormLumora* window = FormLumora;
+    centreOnScreen(*FormLumora);
+    return FormLumora;
+}
+
+} // namespace
+
+TFormLumora* ShowDailyAlmanac(const QString& year, const QString& month, const QString& day)
+{
+    TFormLumora* window = newAlmanacWindow();
     setDateTexts(window->dateLists(), year, month, day);
-    centreOnScreen(*window);
     window->show();
+    return window;
+}
+
+TFormLumora* showDayAlmanac(QWidget& owner, const QDate& day)
+{
+    TFormLumora* window = newAlmanacWindow();
+    setDateTexts(window->dateLists(), day);
+    showAsOwnedWindow(*window, owner);
     return window;
 }
 

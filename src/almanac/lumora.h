@@ -76,6 +76,10 @@ extern TFormLumora* FormLumora;
 TFormLumora* ShowDailyAlmanac(const QString& year = QString(), const QString& month = QString(),
                               const QString& day = QString());
 
+// Opens a new daily almanac window on `day`, taking input at once, as one of `owner`'s
+// own windows (the calendar and the searches are modal, and block every other window).
+TFormLumora* showDayAlmanac(QWidget& owner, const QDate& day);
+
 // The glossary of almanac terms shown under the result.
 QString almanacGlossary();
 
