@@ -520,6 +520,7 @@ private Q_SLOTS:
         QFETCH(Search, search);
         QFETCH(QDate, today);
         fake.todayDate = today;
+        fake.blockOtherWindows = true;
         DaySearchForm* window = open(search);
         click(window, "RzBitBtn1");
         auto* memo = control<QPlainTextEdit>(window, "Memo1");
@@ -539,6 +540,11 @@ private Q_SLOTS:
             QVERIFY(control<QLabel>(almanac, "Label1")->text().startsWith(lines[line].left(10) + u"  农历"_qs));
             QVERIFY(QTest::qWaitForWindowActive(almanac));
             QVERIFY(window->isVisible());
+            // It takes the keyboard, through the window system as a user's keys come.
+            QTest::keyClick(almanac->windowHandle(), Qt::Key_Left, Qt::AltModifier);
+            const QString dayBefore =
+                QDate::fromString(lines[line].left(10), Qt::ISODate).addDays(-1).toString(Qt::ISODate);
+            QCOMPARE(almanacDay(almanac), dayBefore);
         }
         QCOMPARE(memoText(window), lines.join(u'\n')); // the double-clicks changed nothing
         if (today.year() == 2050)

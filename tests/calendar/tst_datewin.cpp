@@ -101,7 +101,7 @@ private Q_SLOTS:
     void cleanup()
     {
         closeAllWindows();
-        fake.onModal = nullptr;
+        fake.blockOtherWindows = false;
         fake.tips.clear();
         delete FRM_Date;
         FRM_Date = nullptr;
@@ -361,12 +361,7 @@ private Q_SLOTS:
     // is its own window and takes the keyboard at once; it stays when the calendar closes.
     void almanacTakesInputWhileTheCalendarIsModal()
     {
-        fake.onModal = [](QDialog& dialog) {
-            dialog.hide();
-            dialog.setWindowModality(Qt::ApplicationModal);
-            dialog.show();
-            return int(QDialog::Rejected);
-        };
+        fake.blockOtherWindows = true;
         TFRM_Date& window = openOn(QDate(2015, 6, 9));
         QCOMPARE(QApplication::activeModalWidget(), &window);
         QTest::mouseDClick(dayLabel(window, cellOfDay(window, 30)), Qt::LeftButton);
