@@ -70,8 +70,11 @@ void step(TFormLumora* window, const QString& how)
         QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
         return;
     }
+    // Pressed where the user has just typed the date.
     activate(window);
-    QTest::keyClick(window, how == QStringLiteral("Alt+Left") ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
+    auto* day = control<QComboBox>(window, "Sday");
+    day->setFocus();
+    QTest::keyClick(day, how == QStringLiteral("Alt+Left") ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
 }
 
 bool stepEnabled(const TFormLumora* window, const char* name)

@@ -324,6 +324,24 @@ private Q_SLOTS:
         QVERIFY(fake.modalDialogs.first()->isVisible());
     }
 
+    // The application lets the calendar open a day's almanac.
+    void calendarDayOpensItsAlmanac()
+    {
+        const QList<QAction*> entries = control<QMenu>(main.get(), "ToolsMenu")->actions();
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [](const QAction* action) { return action->text() == u"万年历法"_qs; });
+        QVERIFY(entry != entries.end());
+        (*entry)->trigger();
+        const QDialog* calendar = fake.modalDialogs.value(0);
+        QVERIFY(calendar);
+        auto* cell = control<QLabel>(calendar, "CnDayLabel10"); // June 2015 begins in cell 2
+        QCOMPARE(control<QLabel>(calendar, "DayLabel10")->text(), u"9"_qs);
+        QTest::mouseDClick(cell, Qt::LeftButton);
+        const QList<TFormLumora*> windows = almanacWindows();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(control<QLabel>(windows.first(), "Label1")->text().startsWith(u"2015-06-09  农历乙未年四月廿三"_qs));
+    }
+
     void errorsEscapingAHandlerReachTheErrorBox()
     {
         FailingHandler handler;
