@@ -260,6 +260,15 @@ private Q_SLOTS:
     void typingADaySetsTheStepsAnew()
     {
         QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Beside "测算", in order, and all inside the window.
+        int left = 0;
+        for (const char* name : {"RzBitBtn1", "previousDayButton", "nextDayButton", "RzBitBtn3", "RzBitBtn2"}) {
+            const QPushButton* button = control<QPushButton>(window, name);
+            const QRect shown(button->mapTo(window.data(), QPoint()), button->size());
+            QVERIFY2(window->rect().contains(shown) && shown.left() > left, name);
+            left = shown.left();
+        }
         typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("2050"));
         typeInto(control<QComboBox>(window, "SMonth"), QStringLiteral("12"));
         typeInto(control<QComboBox>(window, "Sday"), QStringLiteral("31"));
