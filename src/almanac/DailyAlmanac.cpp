@@ -1,5 +1,6 @@
 #include "almanac/DailyAlmanac.h"
 
+#include "calendar/DateCn.h"
 #include "data/Query.h"
 
 #include <array>
@@ -32,6 +33,22 @@ constexpr std::array<LabelledColumn, 9> kMemoItems{{
 QString dailyAlmanacSql(const QString& dateText)
 {
     return QStringLiteral("Select top 1 * from lumora where gn = #") + dateText + QLatin1Char('#');
+}
+
+QDate firstAlmanacDay()
+{
+    return QDate(kFirstCnYear, 1, 1);
+}
+
+QDate lastAlmanacDay()
+{
+    return QDate(kLastCnYear, 12, 31);
+}
+
+QString noAlmanacEntryText(const QString& dateText)
+{
+    return QStringLiteral("没有 %1 的黄历记录（数据覆盖 %2 至 %3）")
+        .arg(dateText, firstAlmanacDay().toString(Qt::ISODate), lastAlmanacDay().toString(Qt::ISODate));
 }
 
 std::optional<AlmanacEntry> queryDailyAlmanac(Query& query, const QString& dateText)

@@ -1,5 +1,7 @@
 #include "almanac/DaySearchForm.h"
 
+#include "almanac/DaySearchMemo.h"
+#include "almanac/lumora.h"
 #include "data/uShare.h"
 #include "forms/EditableList.h"
 #include "forms/FormRows.h"
@@ -13,9 +15,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextBlock>
 
 #include <algorithm>
 #include <array>
@@ -128,8 +133,50 @@ DaySearchForm::DaySearchForm(const DaySearchFormWords& words, QWidget* parent) :
 
     connect(RzBitBtn1, &QPushButton::clicked, this, &DaySearchForm::RzBitBtn1Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &DaySearchForm::RzBitBtn3Click);
+    connectMemoDays();
 
     FormCreate();
+}
+
+void DaySearchForm::connectMemoDays()
+{
+    Memo1->viewport()->installEventFilter(this);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        QMenu* menu = memoMenu(pos);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(Memo1->viewport()->mapToGlobal(pos));
+    });
+}
+
+std::optional<QDate> DaySearchForm::dayAt(QPoint pos) const
+{
+    return dayOfMemoLine(Memo1->cursorForPosition(pos).block().text());
+}
+
+QMenu* DaySearchForm::memoMenu(QPoint pos)
+{
+    QMenu* menu = Memo1->createStandardContextMenu();
+    menu->addSeparator();
+    QAction* openDay = menu->addAction(QStringLiteral("查看当日黄历"));
+    const std::optional<QDate> day = dayAt(pos);
+    openDay->setEnabled(day.has_value());
+    if (day)
+        connect(openDay, &QAction::triggered, this, [this, day] { showDayAlmanac(*this, *day); });
+    return menu;
+}
+
+bool DaySearchForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (const std::optional<QDate> day = dayAt(click->position().toPoint());
+            day && click->button() == Qt::LeftButton) {
+            showDayAlmanac(*this, *day);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DaySearchForm::FormCreate()

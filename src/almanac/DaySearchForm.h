@@ -9,16 +9,20 @@
 #include "almanac/DaySearch.h"
 #include "forms/DateLists.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -84,9 +88,19 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
+
+    // A found day in the memo opens its almanac: a double-click on its line, or the
+    // memo's context menu.
+    void connectMemoDays();
+    // The day the memo line at `pos` (the memo viewport's coordinates) begins with.
+    std::optional<QDate> dayAt(QPoint pos) const;
+    // The memo's context menu for the line at `pos`: Qt's standard entries, then the
+    // window's own.
+    QMenu* memoMenu(QPoint pos);
 
     QList<PersonRow> personRows_;
     QHBoxLayout* spanRow_;

@@ -113,6 +113,8 @@ QString closingLine(const CheckedConditions& conditions, const SearchOutcome& ou
     return line + QStringLiteral("其中 %1 天与所有人员六合或三合，标有%2。").arg(inHarmony).arg(kHarmonyMark);
 }
 
+constexpr qsizetype kIsoDateLength = 10; // "2015-06-10"
+
 } // namespace
 
 QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutcome& outcome)
@@ -125,6 +127,16 @@ QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutco
         lines << missingDataLine(outcome);
     lines << closingLine(conditions, outcome);
     return lines;
+}
+
+std::optional<QDate> dayOfMemoLine(QStringView line)
+{
+    if (line.size() < kIsoDateLength || (line.size() > kIsoDateLength && line[kIsoDateLength] != u' '))
+        return std::nullopt;
+    const QDate day = QDate::fromString(line.first(kIsoDateLength).toString(), Qt::ISODate);
+    if (!day.isValid())
+        return std::nullopt;
+    return day;
 }
 
 } // namespace lumora

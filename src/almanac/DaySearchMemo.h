@@ -9,6 +9,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 namespace lumora {
 
@@ -26,5 +29,9 @@ struct SearchOutcome {
 };
 
 QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutcome& outcome);
+
+// The day a line of the memo begins with, as the lines of found days do ("2015-06-10 星期三
+// …"); nothing for any other line.
+std::optional<QDate> dayOfMemoLine(QStringView line);
 
 } // namespace lumora

@@ -9,6 +9,7 @@
 #include "forms/FormRows.h"
 #include "forms/FormWindow.h"
 #include "forms/OneLineLabel.h"
+#include "forms/OwnedWindows.h"
 #include "forms/PickedDateTip.h"
 #include "platform/ErrorReport.h"
 #include "platform/MemoPrinter.h"
@@ -20,10 +21,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <array>
+#include <functional>
 
 namespace lumora {
 
@@ -106,6 +110,8 @@ TFormLumora::TFormLumora(QWidget* parent) : QWidget(parent, Qt::Window | kCloseB
     Sday = lists.day;
     row1->addSpacing(12);
     RzBitBtn1 = addButton(pickGroup, *row1, QStringLiteral("RzBitBtn1"), QStringLiteral("测算"));
+    previousDayButton = addButton(pickGroup, *row1, QStringLiteral("previousDayButton"), QStringLiteral("前一天"));
+    nextDayButton = addButton(pickGroup, *row1, QStringLiteral("nextDayButton"), QStringLiteral("后一天"));
     RzBitBtn3 = addButton(pickGroup, *row1, QStringLiteral("RzBitBtn3"), QStringLiteral("打印"));
     RzBitBtn2 = addButton(pickGroup, *row1, QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"));
     row1->addStretch();
@@ -122,7 +128,8 @@ TFormLumora::TFormLumora(QWidget* parent) : QWidget(parent, Qt::Window | kCloseB
     pickLayout->addLayout(row2);
     layout->addWidget(pickGroup);
 
-    Memo1 = newMemo(this, QStringLiteral("Memo1"), false);
+    // Read-only, so that typing cannot change a result that is then printed.
+    Memo1 = newMemo(this, QStringLiteral("Memo1"), true);
     auto* resultRow = new QHBoxLayout;
     resultRow->addWidget(newMemoGroup(this, QStringLiteral("测算结果："), Memo1), 1);
     hoursPanel = new HoursPanel(this);
@@ -136,8 +143,52 @@ TFormLumora::TFormLumora(QWidget* parent) : QWidget(parent, Qt::Window | kCloseB
     connect(RzBitBtn1, &QPushButton::clicked, this, &TFormLumora::RzBitBtn1Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TFormLumora::RzBitBtn3Click);
     connect(RzBitBtn2, &QPushButton::clicked, this, &TFormLumora::RzBitBtn2Click);
+    connectDayKeys();
 
     FormCreate();
+}
+
+void TFormLumora::connectDayKeys()
+{
+    connect(previousDayButton, &QPushButton::clicked, this, [this] { stepDay(-1); });
+    connect(nextDayButton, &QPushButton::clicked, this, [this] { stepDay(1); });
+    const auto addKey = [this](QKeySequence keys, const std::function<void()>& action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    addKey(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { stepDay(-1); });
+    addKey(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { stepDay(1); });
+    addKey(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    for (const QComboBox* list : {SYear, SMonth, Sday}) {
+        connect(list->lineEdit(), &QLineEdit::returnPressed, this, &TFormLumora::RzBitBtn1Click);
+        connect(list, &QComboBox::editTextChanged, this, &TFormLumora::updateDaySteps);
+    }
+}
+
+std::optional<QDate> TFormLumora::steppedDay(int days) const
+{
+    const QDate from = typedDate(dateLists()).value_or(shownDay_);
+    if (!from.isValid())
+        return std::nullopt;
+    const QDate to = from.addDays(days);
+    if (to < firstAlmanacDay() || to > lastAlmanacDay())
+        return std::nullopt;
+    return to;
+}
+
+void TFormLumora::stepDay(int days)
+{
+    // The keys reach here whatever the buttons' state.
+    const std::optional<QDate> day = steppedDay(days);
+    if (!day)
+        return;
+    setDateTexts(dateLists(), *day);
+    RzBitBtn1Click();
+}
+
+void TFormLumora::updateDaySteps()
+{
+    previousDayButton->setEnabled(steppedDay(-1).has_value());
+    nextDayButton->setEnabled(steppedDay(1).has_value());
 }
 
 TFormLumora::~TFormLumora()
@@ -162,11 +213,17 @@ void TFormLumora::RzBitBtn1Click()
     const std::optional<PickedDate> picked = checkPickedDateShowingTip(dateLists());
     if (!picked)
         return;
+    shownDay_ = typedDate(dateLists()).value_or(QDate());
+    updateDaySteps();
     runReportingErrors([&] {
         const std::optional<AlmanacEntry> entry = queryDailyAlmanac(ADOQuery1, picked->dateText);
         hoursPanel->showDay(queryHourlyAlmanac(ADOQuery1, picked->dateText));
-        if (!entry)
-            return; // no row for the day: the window keeps what it showed
+        if (!entry) {
+            // Another day's entry must not stand under this date.
+            Label1->clear();
+            Memo1->setPlainText(noAlmanacEntryText(picked->dateText));
+            return;
+        }
         setOneLineText(*Label1, entry->overview);
         Memo1->setPlainText(entry->memoLines.join(QLatin1Char('\n')));
     });
@@ -205,13 +262,30 @@ void TFormLumora::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-TFormLumora* ShowDailyAlmanac(const QString& year, const QString& month, const QString& day)
+namespace {
+
+TFormLumora* newAlmanacWindow()
 {
     FormLumora = new TFormLumora;
-    TFormLumora* window = FormLumora;
+    centreOnScreen(*FormLumora);
+    return FormLumora;
+}
+
+} // namespace
+
+TFormLumora* ShowDailyAlmanac(const QString& year, const QString& month, const QString& day)
+{
+    TFormLumora* window = newAlmanacWindow();
     setDateTexts(window->dateLists(), year, month, day);
-    centreOnScreen(*window);
     window->show();
+    return window;
+}
+
+TFormLumora* showDayAlmanac(QWidget& owner, const QDate& day)
+{
+    TFormLumora* window = newAlmanacWindow();
+    setDateTexts(window->dateLists(), day);
+    showAsOwnedWindow(*window, owner);
     return window;
 }
 

@@ -8,6 +8,7 @@
 #include "app/MainMenuBar.h"
 #include "app/PictureBox.h"
 #include "app/ShellTargets.h"
+#include "calendar/DateWin.h"
 #include "forms/DateLists.h"
 #include "forms/FormFonts.h"
 #include "forms/FormRows.h"
@@ -60,6 +61,9 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent, Qt::Window | kCloseBox
 
     createStatusBar();
     setFixedSize(800, 600);
+
+    // A day double-clicked in the perpetual calendar opens its almanac.
+    setDayAlmanacOpener([](QWidget& owner, const QDate& day) { showDayAlmanac(owner, day); });
 }
 
 void TFrmmain::createMenuBar()

@@ -9,6 +9,7 @@
 #include "forms/FormFonts.h"
 #include "forms/FormWindow.h"
 #include "forms/Opener.h"
+#include "forms/OwnedWindows.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -25,6 +26,11 @@ namespace lumora {
 TFRM_Date* FRM_Date = nullptr;
 
 namespace {
+
+DayAlmanacOpener dayAlmanacOpener = nullptr;
+
+// Beneath each day's note.
+constexpr QStringView kDoubleClickHint = u"双击查看当日黄历";
 
 constexpr QSize kClientSize{331, 285};
 constexpr QRect kDayTemplateRect{14, 56, 36, 16};
@@ -243,6 +249,9 @@ void TFRM_Date::BuildDayCells()
         connect(cnDayLabel, &ClickableLabel::pressed, this, [this, cnDayLabel] { ChnDateMouseDown(*cnDayLabel); });
         connect(cnDayLabel, &ClickableLabel::clicked, this, [this, cell] { CHnDayClick(cell); });
         CnDayLabels[cell] = cnDayLabel;
+
+        for (const ClickableLabel* label : {dayLabel, cnDayLabel})
+            connect(label, &ClickableLabel::doubleClicked, this, [this, cell] { dayDoubleClick(cell); });
     }
 }
 
@@ -257,7 +266,8 @@ void TFRM_Date::ShowMonth(const QDate& date)
     Label21->setText(CnZodiacName(date));
 
     // QDate counts Monday as 1 and Sunday as 7; the grid starts with Sunday.
-    firstCell_ = QDate(date.year(), date.month(), 1).dayOfWeek() % 7 + 1;
+    shownFirstDay_ = QDate(date.year(), date.month(), 1);
+    firstCell_ = shownFirstDay_.dayOfWeek() % 7 + 1;
     // Filling cannot fail: a month outside the tables only leaves the texts empty.
     const QList<DayCellText> texts = monthSheetTexts(date);
     for (int day = 1; day <= texts.size(); ++day) {
@@ -293,7 +303,9 @@ void TFRM_Date::setDayNotes(const QDate& firstDay, int dayCount)
         // The calendar needs no data file; without a readable one its cells have no notes.
     }
     for (int day = 1; day <= dayCount; ++day) {
-        const QString note = notes.value(firstDay.addDays(day - 1)).join(u'\n');
+        QStringList lines = notes.value(firstDay.addDays(day - 1));
+        lines << kDoubleClickHint.toString();
+        const QString note = lines.join(u'\n');
         const int cell = firstCell_ + day - 1;
         DayLabels[cell]->setToolTip(note);
         CnDayLabels[cell]->setToolTip(note);
@@ -325,8 +337,9 @@ void TFRM_Date::changeEvent(QEvent* event)
         return;
     // Losing the focus to another program leaves the window open; another window of
     // this program taking it closes the calendar.
+    // The almanac windows it opened are its own: the calendar stays open under them.
     const QWidget* active = QApplication::activeWindow();
-    if (active && active != this)
+    if (active && !isOwnedWindow(*this, *active))
         FormDeactivate();
 }
 
@@ -390,6 +403,12 @@ void TFRM_Date::CHnDayClick(int cell)
     CnDayClick(cell);
 }
 
+void TFRM_Date::dayDoubleClick(int cell)
+{
+    if (dayAlmanacOpener)
+        dayAlmanacOpener(*this, shownFirstDay_.addDays(cell - firstCell_));
+}
+
 void TFRM_Date::StaticText1Click()
 {
     CurDate = platform().today();
@@ -405,6 +424,11 @@ void TFRM_Date::FormDeactivate()
 void TFRM_Date::FormClose(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
+}
+
+void setDayAlmanacOpener(DayAlmanacOpener opener)
+{
+    dayAlmanacOpener = opener;
 }
 
 void openPerpetualCalendar()

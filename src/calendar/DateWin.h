@@ -6,6 +6,7 @@
 //   spinners, "今天" ──> ShowMonth(date) ──monthSheetTexts──> cell labels, selection mark
 //   press on a cell ──> selection mark moves;  click ──> SelDay (no redraw)
 //   ShowMonth ──queryDayNotes──> each drawn cell's tooltip: overview, 值神, 宜, 忌
+//   double-click on a cell ──DayAlmanacOpener──> the day's almanac, a window of the calendar
 
 #include "data/Query.h"
 
@@ -19,6 +20,11 @@ class QLabel;
 class QSpinBox;
 
 namespace lumora {
+
+// Opens the almanac of `day` as one of `owner`'s windows. The calendar knows no almanac:
+// the application wires the opener in.
+using DayAlmanacOpener = void (*)(QWidget& owner, const QDate& day);
+void setDayAlmanacOpener(DayAlmanacOpener opener);
 
 class TFRM_Date final : public QDialog {
     Q_OBJECT
@@ -84,6 +90,8 @@ private:
     void ChnDateMouseDown(const QLabel& cnDayLabel);
     void CnDayClick(int cell);
     void CHnDayClick(int cell);
+    // Either label of a cell, double-clicked: the day's almanac.
+    void dayDoubleClick(int cell);
     void StaticText1Click();
     void FormDeactivate();
     void FormClose(QCloseEvent* event);
@@ -96,6 +104,7 @@ private:
     std::array<QLabel*, kCellCount + 1> CnDayLabels{};
     // The cell that holds day 1 of the shown month, 1..7 (1 for Sunday).
     int firstCell_ = 1;
+    QDate shownFirstDay_; // the 1st of the shown month
     Query notesQuery_;
 
     // The user's last choice; SelDay may exceed the length of the shown month.

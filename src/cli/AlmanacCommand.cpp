@@ -43,8 +43,7 @@ std::variant<QString, int> dayOf(const Invocation& invocation, QStringView comma
 
 int noEntry(const QString& dateText, QTextStream& err)
 {
-    err << "没有 " << dateText << " 的黄历记录（数据覆盖 " << firstCnDay().toString(Qt::ISODate) << " 至 "
-        << lastCnDay().toString(Qt::ISODate) << "）\n";
+    err << noAlmanacEntryText(dateText) << '\n';
     return ExitNotFound;
 }
 

@@ -17,4 +17,12 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked();
 }
 
+// The second press of a double-click is a press too.
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+}
+
 } // namespace lumora

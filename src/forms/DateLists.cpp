@@ -1,5 +1,6 @@
 #include "forms/DateLists.h"
 
+#include "data/uShare.h"
 #include "forms/EditableList.h"
 
 #include <QBoxLayout>
@@ -70,6 +71,17 @@ void setDateTexts(const DateLists& lists, const QDate& date)
 {
     const ShownDate shown = shownDate(date);
     setDateTexts(lists, shown.year, shown.month, shown.day);
+}
+
+std::optional<QDate> typedDate(const DateLists& lists)
+{
+    const PickedDateCheck check =
+        CheckPickedDate(lists.year->currentText(), lists.month->currentText(), lists.day->currentText());
+    const auto* picked = std::get_if<PickedDate>(&check);
+    if (!picked)
+        return std::nullopt;
+    // The check let through digits only, making a real day.
+    return QDate(picked->year.toInt(), picked->month.toInt(), picked->day.toInt());
 }
 
 void fillEmptyDateLists(const DateLists& lists, const QDate& today)

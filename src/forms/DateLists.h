@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <optional>
+
 class QBoxLayout;
 class QComboBox;
 class QWidget;
@@ -35,6 +37,9 @@ void setDateTexts(const DateLists& lists, const QString& year, const QString& mo
 // Sets the date's "yyyy", "MM" and "dd" (2015, 06, 09), although month and day items may
 // have no leading zero.
 void setDateTexts(const DateLists& lists, const QDate& date);
+
+// The day the lists hold, when they pass the picked-date check; nothing otherwise.
+std::optional<QDate> typedDate(const DateLists& lists);
 
 // Lists whose trimmed text is empty take today's "yyyy", "MM" and "dd".
 void fillEmptyDateLists(const DateLists& lists, const QDate& today);

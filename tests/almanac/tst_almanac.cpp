@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -61,6 +62,26 @@ QStringList memoLines(const TFormLumora* window)
     return control<QPlainTextEdit>(window, "Memo1")->toPlainText().split('\n');
 }
 
+// Moves a day as the user asks: "前一天", "后一天", "Alt+Left" or "Alt+Right".
+void step(TFormLumora* window, const QString& how)
+{
+    if (how == QStringLiteral("前一天") || how == QStringLiteral("后一天")) {
+        const char* name = how == QStringLiteral("前一天") ? "previousDayButton" : "nextDayButton";
+        QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
+        return;
+    }
+    // Pressed where the user has just typed the date.
+    activate(window);
+    auto* day = control<QComboBox>(window, "Sday");
+    day->setFocus();
+    QTest::keyClick(day, how == QStringLiteral("Alt+Left") ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
+}
+
+bool stepEnabled(const TFormLumora* window, const char* name)
+{
+    return control<QPushButton>(window, name)->isEnabled();
+}
+
 } // namespace
 
 class TestAlmanacWindow : public WindowTest {
@@ -92,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(memoLines(window).size(), 17);
     }
 
-    void complaintsAndMissingDaysLeaveTheWindowAsItWas_data()
+    void complaintsLeaveTheWindowAsItWas_data()
     {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
@@ -114,12 +135,8 @@ private Q_SLOTS:
                                      << "02"
                                      << "30"
                                      << "请选择有效的日期!";
-        QTest::newRow("no row for 2051") << "2051"
-                                         << "01"
-                                         << "01"
-                                         << "";
     }
-    void complaintsAndMissingDaysLeaveTheWindowAsItWas()
+    void complaintsLeaveTheWindowAsItWas()
     {
         QFETCH(QString, year);
         QFETCH(QString, month);
@@ -128,26 +145,172 @@ private Q_SLOTS:
         QPointer<TFormLumora> window = ShowDailyAlmanac();
         const QString before = overview(window);
         query(window, year, month, day);
-        QCOMPARE(fake.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+        QCOMPARE(fake.tips, QStringList{tip});
         QCOMPARE(overview(window), before);
         QCOMPARE(memoLines(window), kMemo20150609);
         QVERIFY(fake.errors.isEmpty());
     }
 
-    void firstQueryWithoutRowLeavesTheWindowEmpty()
+    // A day without an entry, typed into a window that shows another day.
+    void dayWithoutEntryEmptiesTheWindowAndSaysSo_data()
     {
-        QPointer<TFormLumora> window =
-            ShowDailyAlmanac(QStringLiteral("1900"), QStringLiteral("12"), QStringLiteral("31"));
-        QVERIFY(window->isVisible());
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("1900-12-31, the day before the data")
+            << "1900"
+            << "12"
+            << "31"
+            << "没有 1900-12-31 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）";
+        QTest::newRow("2051-1-1, the day after, unpadded")
+            << "2051"
+            << "1"
+            << "1"
+            << "没有 2051-1-1 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）";
+    }
+    void dayWithoutEntryEmptiesTheWindowAndSaysSo()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, memo);
+        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QCOMPARE(memoLines(window), kMemo20150609);
+        query(window, year, month, day);
         QVERIFY(overview(window).isEmpty());
-        QVERIFY(control<QPlainTextEdit>(window, "Memo1")->toPlainText().isEmpty());
+        QCOMPARE(control<QPlainTextEdit>(window, "Memo1")->toPlainText(), memo);
+        QCOMPARE(listText(window, "SYear"), year);
+        QCOMPARE(listText(window, "SMonth"), month);
+        QCOMPARE(listText(window, "Sday"), day);
         QVERIFY(fake.tips.isEmpty());
+        QVERIFY(fake.errors.isEmpty());
+
+        // The next day with an entry fills the window again.
+        query(window, QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
+        QCOMPARE(memoLines(window), kMemo20150609);
+    }
+
+    // From the typed date when it is a day, else from the day shown.
+    void dayStepsMoveTheListsAndShowTheDay_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("overview");
+        QTest::newRow("后一天") << QStringList{"2015", "06", "09"} << "后一天"
+                                << "2015-06-10  农历乙未年四月廿四 星期三";
+        QTest::newRow("前一天 into the year before") << QStringList{"2015", "1", "1"} << "前一天"
+                                                     << "2014-12-31  农历甲午年冬月初十 星期三";
+        QTest::newRow("Alt+Right onto 29 February") << QStringList{"2016", "02", "28"} << "Alt+Right"
+                                                    << "2016-02-29  农历丙申年正月廿二 星期一";
+        QTest::newRow("Alt+Left from 1 March") << QStringList{"2015", "03", "01"} << "Alt+Left"
+                                               << "2015-02-28  农历乙未年正月初十 星期六";
+        QTest::newRow("from the day shown when the typed one is none") << QStringList{"2015", "06", "31"} << "后一天"
+                                                                       << "2015-06-10  农历乙未年四月廿四 星期三";
+        QTest::newRow("into the data from the day before it") << QStringList{"1900", "12", "31"} << "后一天"
+                                                              << "1901-01-01  农历庚子年冬月十一 星期二 元旦节";
+    }
+    void dayStepsMoveTheListsAndShowTheDay()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, overview);
+        QPointer<TFormLumora> window = ShowDailyAlmanac(); // shows 2015-06-09
+        typeInto(control<QComboBox>(window, "SYear"), typed[0]);
+        typeInto(control<QComboBox>(window, "SMonth"), typed[1]);
+        typeInto(control<QComboBox>(window, "Sday"), typed[2]);
+        step(window, how);
+        QCOMPARE(::overview(window), overview);
+        const QString day = overview.left(10);
+        QCOMPARE(listText(window, "SYear") + '-' + listText(window, "SMonth") + '-' + listText(window, "Sday"), day);
+        QCOMPARE(memoLines(window).size(), 17);
+        QVERIFY(fake.tips.isEmpty());
+    }
+
+    // The step that would leave the data is disabled, and its key does nothing.
+    void dayStepsStopAtTheEndsOfTheData_data()
+    {
+        QTest::addColumn<QStringList>("day");
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<bool>("next");
+        QTest::newRow("1901-01-01") << QStringList{"1901", "01", "01"} << false << true;
+        QTest::newRow("2050-12-31") << QStringList{"2050", "12", "31"} << true << false;
+        QTest::newRow("2051-01-01") << QStringList{"2051", "01", "01"} << true << false;
+        QTest::newRow("1900-12-30") << QStringList{"1900", "12", "30"} << false << false;
+    }
+    void dayStepsStopAtTheEndsOfTheData()
+    {
+        QFETCH(QStringList, day);
+        QFETCH(bool, previous);
+        QFETCH(bool, next);
+        QPointer<TFormLumora> window = ShowDailyAlmanac(day[0], day[1], day[2]);
+        QCOMPARE(stepEnabled(window, "previousDayButton"), previous);
+        QCOMPARE(stepEnabled(window, "nextDayButton"), next);
+        const QString shown = control<QPlainTextEdit>(window, "Memo1")->toPlainText();
+        for (const QString& how : {QStringLiteral("Alt+Left"), QStringLiteral("Alt+Right")}) {
+            if ((how == QStringLiteral("Alt+Left") ? previous : next))
+                continue;
+            step(window, how);
+            QCOMPARE(QStringList({listText(window, "SYear"), listText(window, "SMonth"), listText(window, "Sday")}),
+                     day);
+            QCOMPARE(control<QPlainTextEdit>(window, "Memo1")->toPlainText(), shown);
+        }
+    }
+
+    void typingADaySetsTheStepsAnew()
+    {
+        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Beside "测算", in order, and all inside the window.
+        int left = 0;
+        for (const char* name : {"RzBitBtn1", "previousDayButton", "nextDayButton", "RzBitBtn3", "RzBitBtn2"}) {
+            const QPushButton* button = control<QPushButton>(window, name);
+            const QRect shown(button->mapTo(window.data(), QPoint()), button->size());
+            QVERIFY2(window->rect().contains(shown) && shown.left() > left, name);
+            left = shown.left();
+        }
+        typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("2050"));
+        typeInto(control<QComboBox>(window, "SMonth"), QStringLiteral("12"));
+        typeInto(control<QComboBox>(window, "Sday"), QStringLiteral("31"));
+        QVERIFY(!stepEnabled(window, "nextDayButton"));
+        QTest::mouseClick(control<QPushButton>(window, "previousDayButton"), Qt::LeftButton);
+        QVERIFY(::overview(window).startsWith(QStringLiteral("2050-12-30  ")));
+        QVERIFY(stepEnabled(window, "nextDayButton"));
+    }
+
+    void enterInTheListsQueriesAndEscapeCloses()
+    {
+        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("2012"));
+        typeInto(control<QComboBox>(window, "SMonth"), QStringLiteral("12"));
+        auto* day = control<QComboBox>(window, "Sday");
+        day->setFocus();
+        day->lineEdit()->selectAll();
+        QTest::keyClicks(day, QStringLiteral("21"));
+        QTest::keyClick(day, Qt::Key_Return);
+        QVERIFY(::overview(window).startsWith(QStringLiteral("2012-12-21  农历壬辰年")));
+
+        QTest::keyClick(day, Qt::Key_Escape);
+        deleteClosedWindows();
+        QVERIFY(window.isNull());
+    }
+
+    void resultMemoIgnoresTyping()
+    {
+        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        auto* memo = control<QPlainTextEdit>(window, "Memo1");
+        activate(window);
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(memo, QStringLiteral("abc"));
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QCOMPARE(memoLines(window), kMemo20150609);
+        QVERIFY(memo->isReadOnly());
     }
 
     void printSendsTheMemoOnlyWhenItHasText()
     {
         QPointer<TFormLumora> window =
-            ShowDailyAlmanac(QStringLiteral("2051"), QStringLiteral("1"), QStringLiteral("1"));
+            ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("2"), QStringLiteral("30"));
         QTest::mouseClick(control<QPushButton>(window, "RzBitBtn3"), Qt::LeftButton);
         QVERIFY(fake.printedMemos.isEmpty());
 

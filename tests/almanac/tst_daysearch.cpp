@@ -2,6 +2,7 @@
 #include "almanac/BranchRelations.h"
 #include "almanac/DayEntryReading.h"
 #include "almanac/DaySearch.h"
+#include "almanac/DaySearchMemo.h"
 #include "calendar/DateCn.h"
 #include "calendar/StemBranch.h"
 #include "data/Error.h"
@@ -490,6 +491,26 @@ private Q_SLOTS:
         } catch (const Error& error) {
             QCOMPARE(error.message(), QStringLiteral("黄历数据 2020-02-01 的冲煞“冲?”无法识别"));
         }
+    }
+
+    // Only a found day's line begins with a date and a blank.
+    void memoLinesNameTheirDay_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("found day") << "2015-06-10 星期三 农历四月廿四 丁巳日 冲猪(辛亥)煞东" << QDate(2015, 6, 10);
+        QTest::newRow("date alone") << "2050-12-31" << QDate(2050, 12, 31);
+        QTest::newRow("person") << "老公：1990-05-01 13:30 生，属马" << QDate();
+        QTest::newRow("unpadded") << "2015-6-10 星期三" << QDate();
+        QTest::newRow("no such day") << "2015-02-30 星期一" << QDate();
+        QTest::newRow("no blank after") << "2015-06-10星期三" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void memoLinesNameTheirDay()
+    {
+        QFETCH(QString, line);
+        QFETCH(QDate, day);
+        QCOMPARE(dayOfMemoLine(line).value_or(QDate()), day);
     }
 };
 

@@ -13,10 +13,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -151,6 +155,53 @@ void typeIntoMemo(QWidget* window, const QString& text)
     memo->setFocus();
     memo->selectAll();
     typeText(memo, text);
+}
+
+// Where memo line `line` (0 for the first) is drawn, in the viewport that draws it, brought
+// into view as a user scrolls: Ctrl+Home or Ctrl+End, whichever is nearer.
+QPoint lineInView(QPlainTextEdit* memo, int line)
+{
+    activate(memo->window());
+    memo->setFocus();
+    const bool nearTheEnd = line > memo->document()->blockCount() / 2;
+    QTest::keyClick(memo, nearTheEnd ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+    const QPoint centre = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(line))).center();
+    return centre + QPoint(24, 0);
+}
+
+// The memo's context menu as a right-click at `pos` pops it up.
+QMenu* popUpMemoMenu(QPlainTextEdit* memo, QPoint pos)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, memo->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(memo->viewport(), &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* menuEntry(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// The date the almanac window shows in its lists, as yyyy-MM-dd.
+QString almanacDay(const TFormLumora* almanac)
+{
+    return control<QComboBox>(almanac, "SYear")->currentText() + u'-' +
+           control<QComboBox>(almanac, "SMonth")->currentText() + u'-' +
+           control<QComboBox>(almanac, "Sday")->currentText();
+}
+
+// The indexes of the memo's lines that begin with a date.
+QList<int> dayLines(const QStringList& lines)
+{
+    static const QRegularExpression dated(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} "));
+    QList<int> found;
+    for (int i = 0; i < lines.size(); ++i)
+        if (dated.match(lines[i]).hasMatch())
+            found << i;
+    return found;
 }
 
 } // namespace
@@ -452,6 +503,80 @@ private Q_SLOTS:
         click(window, "RzBitBtn3");
         QCOMPARE(fake.printedMemos.size(), 2);
         QCOMPARE(fake.printedMemos.last(), memo->toPlainText());
+    }
+
+    // A double-click on a found day's line opens its almanac, a window of the search's
+    // own; on any other line it does nothing.
+    void doubleClickOnAFoundDayOpensItsAlmanac_data()
+    {
+        QTest::addColumn<Search>("search");
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("吉日") << Search::Auspicious << QDate(2015, 6, 9);
+        QTest::newRow("结婚吉日") << Search::Wedding << QDate(2015, 6, 9);
+        QTest::newRow("吉日 to the end of the data") << Search::Auspicious << QDate(2050, 12, 20);
+    }
+    void doubleClickOnAFoundDayOpensItsAlmanac()
+    {
+        QFETCH(Search, search);
+        QFETCH(QDate, today);
+        fake.todayDate = today;
+        fake.blockOtherWindows = true;
+        DaySearchForm* window = open(search);
+        click(window, "RzBitBtn1");
+        auto* memo = control<QPlainTextEdit>(window, "Memo1");
+        const QStringList lines = memoText(window).split(u'\n');
+        const QList<int> days = dayLines(lines);
+        QVERIFY(!days.isEmpty());
+
+        for (const int line : {0, int(days.last()) + 1}) {
+            QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, lineInView(memo, line));
+            QVERIFY2(FormLumora == nullptr, qPrintable(lines[line]));
+        }
+        for (const int line : {days.first(), days.last()}) {
+            QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, lineInView(memo, line));
+            QPointer<TFormLumora> almanac = FormLumora;
+            QVERIFY2(almanac && almanac->isVisible(), qPrintable(lines[line]));
+            QCOMPARE(almanacDay(almanac), lines[line].left(10));
+            QVERIFY(control<QLabel>(almanac, "Label1")->text().startsWith(lines[line].left(10) + u"  农历"_qs));
+            QVERIFY(QTest::qWaitForWindowActive(almanac));
+            QVERIFY(window->isVisible());
+            // It takes the keyboard, through the window system as a user's keys come.
+            QTest::keyClick(almanac->windowHandle(), Qt::Key_Left, Qt::AltModifier);
+            const QString dayBefore =
+                QDate::fromString(lines[line].left(10), Qt::ISODate).addDays(-1).toString(Qt::ISODate);
+            QCOMPARE(almanacDay(almanac), dayBefore);
+        }
+        QCOMPARE(memoText(window), lines.join(u'\n')); // the double-clicks changed nothing
+        if (today.year() == 2050)
+            QVERIFY(lines[days.last() + 1].startsWith(u"黄历数据只到 2050-12-31"_qs));
+    }
+
+    // The memo's context menu keeps Qt's entries and offers the day of the line under the
+    // cursor.
+    void memoMenuOpensTheDayUnderTheCursor()
+    {
+        TFrmJiDay* window = openAuspicious(QStringLiteral("开市吉日"), 0);
+        click(window, "RzBitBtn1");
+        auto* memo = control<QPlainTextEdit>(window, "Memo1");
+        const QStringList lines = memoText(window).split(u'\n');
+        const int line = dayLines(lines).value(1);
+        QVERIFY(line > 0);
+
+        QMenu* menu = popUpMemoMenu(memo, lineInView(memo, 0));
+        QVERIFY(menu);
+        QVERIFY(menu->findChild<QAction*>(u"edit-copy"_qs) && menu->findChild<QAction*>(u"select-all"_qs));
+        QAction* entry = menuEntry(menu, u"查看当日黄历"_qs);
+        QVERIFY(entry && !entry->isEnabled());
+        menu->close();
+
+        menu = popUpMemoMenu(memo, lineInView(memo, line));
+        QVERIFY(menu);
+        entry = menuEntry(menu, u"查看当日黄历"_qs);
+        QVERIFY(entry && entry->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        QPointer<TFormLumora> almanac = FormLumora;
+        QVERIFY(almanac && almanac->isVisible());
+        QCOMPARE(almanacDay(almanac), lines[line].left(10));
     }
 
     void eachOpeningIsANewWindowFreedOnClose_data() { addSearchRows(); }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -226,6 +227,17 @@ private Q_SLOTS:
                  year + '-' + month + '-' + day);
     }
 
+    void dayWithoutEntryOpensAWindowThatSaysSo()
+    {
+        pick(QStringLiteral("1900"), QStringLiteral("12"), QStringLiteral("31"));
+        const QList<TFormLumora*> windows = almanacWindows();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(control<QLabel>(windows.first(), "Label1")->text().isEmpty());
+        QCOMPARE(control<QPlainTextEdit>(windows.first(), "Memo1")->toPlainText(),
+                 QStringLiteral("没有 1900-12-31 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）"));
+        QVERIFY(fake.tips.isEmpty());
+    }
+
     void eachPressOpensOneMoreWindow()
     {
         QTest::mouseClick(control<QPushButton>(main.get(), "RzButton56"), Qt::LeftButton);
@@ -310,6 +322,24 @@ private Q_SLOTS:
         QCOMPARE(fake.modalDialogs.size(), 1);
         QCOMPARE(fake.modalDialogs.first()->objectName(), window);
         QVERIFY(fake.modalDialogs.first()->isVisible());
+    }
+
+    // The application lets the calendar open a day's almanac.
+    void calendarDayOpensItsAlmanac()
+    {
+        const QList<QAction*> entries = control<QMenu>(main.get(), "ToolsMenu")->actions();
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [](const QAction* action) { return action->text() == u"万年历法"_qs; });
+        QVERIFY(entry != entries.end());
+        (*entry)->trigger();
+        const QDialog* calendar = fake.modalDialogs.value(0);
+        QVERIFY(calendar);
+        auto* cell = control<QLabel>(calendar, "CnDayLabel10"); // June 2015 begins in cell 2
+        QCOMPARE(control<QLabel>(calendar, "DayLabel10")->text(), u"9"_qs);
+        QTest::mouseDClick(cell, Qt::LeftButton);
+        const QList<TFormLumora*> windows = almanacWindows();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(control<QLabel>(windows.first(), "Label1")->text().startsWith(u"2015-06-09  农历乙未年四月廿三"_qs));
     }
 
     void errorsEscapingAHandlerReachTheErrorBox()

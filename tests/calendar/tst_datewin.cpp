@@ -1,9 +1,15 @@
 // The perpetual calendar window, driven offscreen through its spinners and labels.
 
+#include "almanac/lumora.h"
 #include "calendar/DateCn.h"
 #include "calendar/DateWin.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
+#include "support/Windows.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPlainTextEdit>
 
 #include <QFrame>
 #include <QLabel>
@@ -11,8 +17,10 @@
 #include <QSpinBox>
 #include <QTest>
 
+using lumora::FormLumora;
 using lumora::FRM_Date;
 using lumora::openPerpetualCalendar;
+using lumora::TFormLumora;
 using lumora::TFRM_Date;
 
 namespace {
@@ -85,8 +93,16 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        lumora::setDayAlmanacOpener([](QWidget& owner, const QDate& day) { lumora::showDayAlmanac(owner, day); });
+    }
+
     void cleanup()
     {
+        closeAllWindows();
+        fake.blockOtherWindows = false;
+        fake.tips.clear();
         delete FRM_Date;
         FRM_Date = nullptr;
         fake.modalDialogs.clear();
@@ -273,6 +289,7 @@ private Q_SLOTS:
         QTest::newRow("2050-12-31, the last day") << QDate(2050, 12, 20) << 31 << "2050-12-31  ";
         QTest::newRow("2051-03-01, no data") << QDate(2051, 3, 1) << 1 << "";
     }
+    // Each note ends with the hint of a double-click.
     void dayCellsShowTheirNoteOnHover()
     {
         QFETCH(QDate, today);
@@ -283,8 +300,85 @@ private Q_SLOTS:
         QVERIFY(cell > 0);
         for (QLabel* label : {dayLabel(window, cell), cnDayLabel(window, cell)}) {
             const QString shown = shownToolTip(label, label->rect().center());
-            QVERIFY2(note.isEmpty() ? shown.isEmpty() : shown.startsWith(note), qPrintable(shown));
+            QVERIFY2(shown.startsWith(note) && shown.endsWith(QStringLiteral("双击查看当日黄历")), qPrintable(shown));
         }
+    }
+
+    // Either label of a day's cell, double-clicked, opens that day's almanac in a new
+    // window; the calendar stays open beneath it.
+    void doubleClickOpensTheDaysAlmanac_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("onLunarText");
+        QTest::addColumn<QString>("overview");
+        QTest::addColumn<QString>("memoStart");
+        QTest::newRow("2015-06-09, number")
+            << QDate(2015, 6, 9) << 9 << false << "2015-06-09  农历乙未年四月廿三 星期二"
+            << "岁次:乙未年 壬午月 丙辰日";
+        QTest::newRow("2015-06-20, lunar text")
+            << QDate(2015, 6, 9) << 20 << true << "2015-06-20  农历乙未年五月初五 星期六 端午节"
+            << "岁次:";
+        QTest::newRow("1901-01-01, the first day")
+            << QDate(1901, 1, 5) << 1 << true << "1901-01-01  农历庚子年冬月十一 星期二 元旦节"
+            << "岁次:";
+        QTest::newRow("2050-12-31, the last day") << QDate(2050, 12, 20) << 31 << false << "2050-12-31  "
+                                                  << "岁次:";
+        QTest::newRow("2051-03-01, no data") << QDate(2051, 3, 1) << 1 << false << ""
+                                             << "没有 2051-03-01 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）";
+    }
+    void doubleClickOpensTheDaysAlmanac()
+    {
+        QFETCH(QDate, today);
+        QFETCH(int, day);
+        QFETCH(bool, onLunarText);
+        QFETCH(QString, overview);
+        QFETCH(QString, memoStart);
+        TFRM_Date& window = openOn(today);
+        const int cell = cellOfDay(window, day);
+        QVERIFY(cell > 0);
+        QTest::mouseDClick(onLunarText ? cnDayLabel(window, cell) : dayLabel(window, cell), Qt::LeftButton);
+
+        QPointer<TFormLumora> almanac = FormLumora;
+        QVERIFY(almanac && almanac->isVisible());
+        QCOMPARE(control<QComboBox>(almanac, "SYear")->currentText() + '-' +
+                     control<QComboBox>(almanac, "SMonth")->currentText() + '-' +
+                     control<QComboBox>(almanac, "Sday")->currentText(),
+                 QDate(today.year(), today.month(), day).toString(Qt::ISODate));
+        const QString shownOverview = control<QLabel>(almanac, "Label1")->text();
+        QVERIFY2(overview.isEmpty() ? shownOverview.isEmpty() : shownOverview.startsWith(overview),
+                 qPrintable(shownOverview));
+        QVERIFY(control<QPlainTextEdit>(almanac, "Memo1")->toPlainText().startsWith(memoStart));
+        QCOMPARE(markedDay(window), day);
+        QVERIFY(fake.tips.isEmpty());
+
+        QVERIFY(QTest::qWaitForWindowActive(almanac));
+        QVERIFY(window.isVisible());
+        QCOMPARE(FRM_Date, &window);
+    }
+
+    // The calendar runs modally, and a modal window blocks all others: the almanac it opens
+    // is its own window and takes the keyboard at once; it stays when the calendar closes.
+    void almanacTakesInputWhileTheCalendarIsModal()
+    {
+        fake.blockOtherWindows = true;
+        TFRM_Date& window = openOn(QDate(2015, 6, 9));
+        QCOMPARE(QApplication::activeModalWidget(), &window);
+        QTest::mouseDClick(dayLabel(window, cellOfDay(window, 30)), Qt::LeftButton);
+        QPointer<TFormLumora> almanac = FormLumora;
+        QVERIFY(QTest::qWaitForWindowActive(almanac));
+
+        // Through the window system, as a user's keys arrive: a blocked window drops them.
+        QTest::keyClick(almanac->windowHandle(), Qt::Key_Right, Qt::AltModifier);
+        QVERIFY2(control<QLabel>(almanac, "Label1")->text().startsWith(QStringLiteral("2015-07-01  ")),
+                 qPrintable(control<QLabel>(almanac, "Label1")->text()));
+        QVERIFY(window.isVisible());
+
+        window.close();
+        QVERIFY(!window.isVisible());
+        QVERIFY(almanac && almanac->isVisible());
+        QTest::keyClick(almanac->windowHandle(), Qt::Key_Left, Qt::AltModifier);
+        QVERIFY(control<QLabel>(almanac, "Label1")->text().startsWith(QStringLiteral("2015-06-30  ")));
     }
 
     void anotherWindowActivatedClosesIt()

@@ -35,6 +35,9 @@ public:
     QDate todayDate{2015, 6, 9};
     // What a modal run does with the dialog before returning (by default nothing).
     std::function<int(QDialog&)> onModal;
+    // A modal run shows the dialog application-modal, blocking every other window as the
+    // real run does (by default it shows it as a plain window).
+    bool blockOtherWindows = false;
 
     void showTip(const QString& text) override { tips << text; }
     bool askYesNo(QWidget*, const QString& caption, const QString& text) override
