@@ -98,11 +98,11 @@ constexpr std::array kSearchOptions{
     HelpRow{u"--span S",              u"how many days from the first one: 3天以内, 一周以内, 一月以内 (when left out), 三月以内, "
                                       u"半年以内 or 一年以年"},
     HelpRow{u"--avoid",               u"the days on which the activity is to be avoided (忌), not those that suit it (宜)"},
-    HelpRow{u"--person DATE[ HH:MM]", u"a person's Gregorian birth (00:00 when left out), once per person: 人员1, 人员2, …; "
+    HelpRow{u"--person DATE[ HH:MM]", u"a person's Gregorian birth, the date in any one-argument form (00:00 when left out), once per person: 人员1, 人员2, …; "
                                       u"days that clash with a person's zodiac animal are left out"},
     HelpRow{u"--exclude DIRS",        u"leave out the days whose 煞 lies in these directions: any of 东,南,西,北, separated by "
                                       u"commas"},
-    HelpRow{u"--from DATE",           u"the first day of the span instead of today: YYYY-MM-DD"},
+    HelpRow{u"--from DATE",           u"the first day of the span instead of today, in any one-argument form of DATE"},
     HelpRow{u"--huangdao",            u"keep only 黄道 days, those whose duty god (值神) is 黄道; the heading says so"},
 };
 
@@ -175,7 +175,8 @@ constexpr std::array kCommands{
 // clang-format on
 
 constexpr QStringView kProgram = u"lumora-cli";
-constexpr QStringView kDatesNote = u"{forms}, leading zeros optional (2015-6-9, 2015 06 09), from {first} to {last}";
+constexpr QStringView kDatesNote = u"{forms}, leading zeros optional (2015-6-9, 2015 06 09); one argument also as "
+                                   u"2015/6/9, 2015.6.9 or 2015年6月9日; from {first} to {last}";
 
 // {dates} becomes the note on dates, {forms} the date forms, {first} and {last} the first
 // and last day of the lunar tables, {animals} the zodiac animals.

@@ -14,21 +14,25 @@ namespace {
 constexpr QStringView kDefaultActivity = u"嫁娶";
 constexpr QStringView kDefaultSpan = u"一月以内";
 
-// "1990-05-01" or "1990-05-01 13:30"; the parts go to the search as typed, which checks
-// them and names the person and the field it refuses. Nothing for another shape.
+// "1990-05-01" or "1990-05-01 13:30", the date in any form a date argument takes; the
+// parts go to the search as typed, which checks them and names the person and the field
+// it refuses. Nothing for another shape.
 std::optional<BirthTexts> personOf(const QString& value, const QString& label)
 {
-    static const QRegularExpression shape(QStringLiteral("^([^- :]*)-([^- :]*)-([^- :]*)(?: ([^- :]*):([^- :]*))?$"));
+    static const QRegularExpression shape(QStringLiteral("^([^ :]*)(?: ([^ :]*):([^ :]*))?$"));
     const QRegularExpressionMatch match = shape.match(value);
     if (!match.hasMatch())
         return std::nullopt;
-    const bool timed = match.hasCaptured(4);
+    const std::optional<std::array<QString, 3>> date = datePartsOf(match.captured(1));
+    if (!date)
+        return std::nullopt;
+    const bool timed = match.hasCaptured(2);
     return BirthTexts{label,
-                      match.captured(1),
-                      match.captured(2),
-                      match.captured(3),
-                      timed ? match.captured(4) : QStringLiteral("0"),
-                      timed ? match.captured(5) : QStringLiteral("0")};
+                      (*date)[0],
+                      (*date)[1],
+                      (*date)[2],
+                      timed ? match.captured(2) : QStringLiteral("0"),
+                      timed ? match.captured(3) : QStringLiteral("0")};
 }
 
 // "南,北", "煞南，煞北" or "南、北": each direction with its 煞 or without.

@@ -43,6 +43,10 @@ private Q_SLOTS:
                                    {{"人员1", "1990", "05", "01", "0", "0"}, {"人员2", "1988", "11", "30", "23", "15"}},
                                    {}}
             << pinned;
+        QTest::newRow("dates written by hand")
+            << QStringList{"search", "--person", "1990年5月1日 13:30", "--from", "2015.6.1"}
+            << DaySearchConditions{"嫁娶", "一月以内", "宜", {{"人员1", "1990", "5", "1", "13", "30"}}, {}}
+            << QDate(2015, 6, 1);
         QTest::newRow("directions, with 煞 and without, in two options")
             << QStringList{"search", "--exclude", "煞南,北", "--exclude", "东、西"}
             << DaySearchConditions{"嫁娶", "一月以内", "宜", {}, {"南", "北", "东", "西"}} << pinned;
@@ -75,8 +79,8 @@ private Q_SLOTS:
                                     "小时数。\n";
         QTest::newRow("year 19x0") << QStringList{"search", "--person", "19x0-05-01"}
                                    << "人员1的出生年份“19x0”无效，请填写1到9999之间的数字。\n";
-        QTest::newRow("person's shape") << QStringList{"search", "--person", "1990/05/01"}
-                                        << "search: --person '1990/05/01' is not DATE[ HH:MM] (1990-05-01 or "
+        QTest::newRow("person's shape") << QStringList{"search", "--person", "1990_05_01"}
+                                        << "search: --person '1990_05_01' is not DATE[ HH:MM] (1990-05-01 or "
                                            "'1990-05-01 13:30')\n";
         QTest::newRow("person with two blanks") << QStringList{"search", "--person", "1990-05-01  13:30"}
                                                 << "search: --person '1990-05-01  13:30' is not DATE[ HH:MM] "
