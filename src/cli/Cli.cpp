@@ -96,7 +96,7 @@ constexpr std::array kPinyinOptions{
 constexpr std::array kSearchOptions{
     HelpRow{u"--activity A",          u"the activity, one word of the almanac's lists (开市, 入宅, 出行, …); 嫁娶 when left out"},
     HelpRow{u"--span S",              u"how many days from the first one: 3天以内, 一周以内, 一月以内 (when left out), 三月以内, "
-                                      u"半年以内 or 一年以年"},
+                                      u"半年以内 or 一年以年 (一年以内 as well)"},
     HelpRow{u"--avoid",               u"the days on which the activity is to be avoided (忌), not those that suit it (宜)"},
     HelpRow{u"--person DATE[ HH:MM]", u"a person's Gregorian birth, the date in any one-argument form (00:00 when left out), once per person: 人员1, 人员2, …; "
                                       u"days that clash with a person's zodiac animal are left out"},

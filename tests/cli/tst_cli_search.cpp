@@ -99,6 +99,17 @@ private Q_SLOTS:
         QCOMPARE(result.out, QString());
     }
 
+    // The phrase people type for a year is the list's last item; the heading shows the item.
+    void aYearTypedAsPeopleSayItIsTheListsItem()
+    {
+        const CliRun typed = run({QStringLiteral("search"), QStringLiteral("--span"), QStringLiteral("一年以内")});
+        QCOMPARE(typed.err, QString());
+        QCOMPARE(typed.status, int(ExitOk));
+        QVERIFY2(typed.out.startsWith(QStringLiteral("测算：一年以年（2015-06-09 至 2016-06-07）宜嫁娶的日子\n")),
+                 qPrintable(typed.out));
+        QCOMPARE(typed.out, run({QStringLiteral("search"), QStringLiteral("--span"), QStringLiteral("一年以年")}).out);
+    }
+
     void missingDataFileIsExitTwo()
     {
         CliContext context = pinnedContext();
