@@ -94,7 +94,9 @@ constexpr std::array kPinyinOptions{
 };
 
 constexpr std::array kSearchOptions{
-    HelpRow{u"--activity A",          u"the activity, one word of the almanac's lists (开市, 入宅, 出行, …); 嫁娶 when left out"},
+    HelpRow{u"--activity A",          u"the activity, one word of the almanac's 宜 and 忌 lists (开市, 入宅, 出行, …), or 结婚 "
+                                      u"(the wedding button's word) for 嫁娶; 嫁娶 when left out. Another word is refused "
+                                      u"with the five closest words of the lists (fewest characters changed)"},
     HelpRow{u"--span S",              u"how many days from the first one: 3天以内, 一周以内, 一月以内 (when left out), 三月以内, "
                                       u"半年以内 or 一年以年 (一年以内 as well)"},
     HelpRow{u"--avoid",               u"the days on which the activity is to be avoided (忌), not those that suit it (宜)"},

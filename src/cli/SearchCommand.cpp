@@ -1,4 +1,6 @@
+#include "almanac/ActivityWords.h"
 #include "almanac/DaySearch.h"
+#include "almanac/FieldComplaint.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
@@ -8,11 +10,13 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace lumora::cli {
 namespace {
 
-constexpr QStringView kDefaultActivity = u"嫁娶";
 constexpr QStringView kDefaultSpan = u"一月以内";
+constexpr int kSuggestedWords = 5;
 
 // "1990-05-01" or "1990-05-01 13:30", the date in any form a date argument takes; the
 // parts go to the search as typed, which checks them and names the person and the field
@@ -46,6 +50,21 @@ QStringList directionsOf(const QString& value)
     return directions;
 }
 
+// The complaint about an activity the almanac's lists never use, naming the closest words
+// they do use; nothing for one they use. An empty word, or one holding a blank, is left
+// to the search's own check.
+std::optional<QString> unknownActivity(const QString& activity, const QString& connectionString)
+{
+    if (activity.isEmpty() || std::any_of(activity.begin(), activity.end(), [](QChar c) { return c.isSpace(); }))
+        return std::nullopt;
+    if (almanacUsesActivity(connectionString, activity))
+        return std::nullopt;
+    const QStringList known = almanacActivities(connectionString);
+    return fieldComplaint(u"吉日内容", activity,
+                          QStringLiteral("黄历的宜忌里没有这个词；最接近的有：") +
+                              closestWords(activity, known, kSuggestedWords).join(u'、'));
+}
+
 } // namespace
 
 int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
@@ -66,7 +85,7 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
     DaySearchConditions conditions;
     conditions.activity = invocation.value(u"--activity");
     if (conditions.activity.isNull())
-        conditions.activity = kDefaultActivity.toString();
+        conditions.activity = kWeddingActivity.toString();
     conditions.span = invocation.value(u"--span");
     if (conditions.span.isNull())
         conditions.span = kDefaultSpan.toString();
@@ -88,8 +107,13 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
     }
 
     try {
-        const DaySearchReport report =
-            searchDays(conditions, today, birthConnectionStringIn(invocation.context.dataFolder));
+        const QString connectionString = birthConnectionStringIn(invocation.context.dataFolder);
+        conditions.activity = activityOfCaptionWord(conditions.activity.trimmed());
+        if (const std::optional<QString> complaint = unknownActivity(conditions.activity, connectionString)) {
+            err << *complaint << '\n';
+            return ExitBadInput;
+        }
+        const DaySearchReport report = searchDays(conditions, today, connectionString);
         QTextStream& lines = report.badInput ? err : out;
         for (const QString& line : report.lines)
             lines << line << '\n';
