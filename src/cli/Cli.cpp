@@ -150,7 +150,8 @@ constexpr std::array kCommands{
             u"within the signed 64-bit range; blanks around it are trimmed",
             kNumberOptions, {}, &cli::number},
     Command{u"phone", u"[--key] NUMBER", u"the reading of a mobile phone number, from dream.dll",
-            u"NUMBER: the phone number; its 8th to 11th characters, digits, give the key; blanks around it are "
+            u"NUMBER: the phone number, a leading +86 or 0086 (China's calling code) dropped; its 8th to 11th "
+            u"characters, digits, give the key; blanks around it are "
             u"trimmed",
             kPhoneOptions, {}, &cli::phone},
     Command{u"pinyin", u"[--options N] [--max N] TEXT", u"the pinyin initials of TEXT, as the net-name window reads them",

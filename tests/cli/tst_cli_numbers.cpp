@@ -129,6 +129,11 @@ private Q_SLOTS:
                                       << "0";
         QTest::newRow("eight digits") << "13800138"
                                       << "8";
+        // China's calling code before the number moves nothing.
+        QTest::newRow("+86, ends in 8901") << "+8613800138901"
+                                           << "21";
+        QTest::newRow("0086, ends in 9999") << "008613800139999"
+                                            << "79";
     }
     // The key needs no data file: an empty data folder will do.
     void phoneKey()
@@ -174,6 +179,8 @@ private Q_SLOTS:
         QCOMPARE(found.status, int(ExitOk));
         QCOMPARE(found.out, QStringLiteral("手机号码是：13800138901\n状态：测试状态\n吉凶：吉\n具体表现：测试内容\n"));
 
+        // Read without the calling code, and shown so.
+        QCOMPARE(run({"phone", "+8613800138901"}, context).out, found.out);
         const CliRun notFound = run({"phone", "13800138902"}, context);
         QCOMPARE(notFound.out, QString());
         QCOMPARE(notFound.err, QStringLiteral("dream.dll 中没有键 22 的手机号码解读\n"));
