@@ -447,11 +447,13 @@ private Q_SLOTS:
         click(window, "RzBitBtn3");
         QCOMPARE(fake.printedMemos, QStringList{u"  \n2015-06-10 宜"_qs});
 
-        // What 测算 wrote is printed as it stands.
+        // What 测算 wrote is printed as it stands, the search's conditions first.
         click(window, "RzBitBtn1");
         click(window, "RzBitBtn3");
         QCOMPARE(fake.printedMemos.size(), 2);
         QCOMPARE(fake.printedMemos.last(), memo->toPlainText());
+        QVERIFY2(fake.printedMemos.last().startsWith(QStringLiteral("测算：一月以内（")),
+                 qPrintable(memo->toPlainText()));
     }
 
     void eachOpeningIsANewWindowFreedOnClose_data() { addSearchRows(); }
