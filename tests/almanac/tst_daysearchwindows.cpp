@@ -366,6 +366,16 @@ private Q_SLOTS:
         QVERIFY(memo.contains(u"老公"_qs) && memo.contains(u"老婆"_qs));
     }
 
+    // Typed as people say it, a year's span is the list's 一年以年, which the heading shows.
+    void aYearTypedAsPeopleSayItIsTheListsItem()
+    {
+        TFrmJihunDay* window = openWedding();
+        typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("一年以内"));
+        click(window, "RzBitBtn1");
+        QVERIFY2(memoText(window).startsWith(QStringLiteral("测算：一年以年（")), qPrintable(memoText(window)));
+        QVERIFY(fake.errors.isEmpty() && fake.tips.isEmpty());
+    }
+
     // A field the search cannot read is named in the memo; nothing else is said.
     void searchNamesAFieldItCannotRead()
     {
