@@ -26,7 +26,7 @@ bool allDigits(QStringView text)
 QString withoutCallingCode(const QString& number)
 {
     for (const QStringView code : kCallingCodes)
-        if (number.startsWith(code))
+        if (number.startsWith(code) && number.size() > code.size())
             return number.sliced(code.size());
     return number;
 }

@@ -18,7 +18,8 @@ inline constexpr qsizetype kPhoneNumberDigits = 11;
 inline constexpr qsizetype kLongestCallingCode = 4;
 
 // The number without a leading "+86" or "0086": written with China's calling code, the
-// key's characters would stand three or four places later. Any other text as it is.
+// key's characters would stand three or four places later. Any other text, and the code
+// alone, as it is.
 QString withoutCallingCode(const QString& number);
 
 // The key of a phone number: characters 8 to 11 (from 1) of the trimmed number, read as a

@@ -158,6 +158,8 @@ private Q_SLOTS:
         QTest::newRow("letters in the group")
             << QStringList{"phone", "--key", "1380013abcd"} << "手机号码“1380013abcd”的第8至11位“abcd”不全是数字\n";
         QTest::newRow("no number") << QStringList{"phone"} << "usage: lumora-cli phone [--key] NUMBER\n";
+        QTest::newRow("the calling code alone")
+            << QStringList{"phone", "0086"} << "手机号码“0086”不足8位，取不到第8至11位\n";
     }
     void phoneComplaints()
     {
