@@ -85,8 +85,9 @@ QStringList almanacActivities(const QString& connectionString)
                 uses[item] += days;
     }
     QStringList activities = uses.keys();
-    std::sort(activities.begin(), activities.end(),
-              [&uses](const QString& a, const QString& b) { return uses[a] != uses[b] ? uses[a] > uses[b] : a < b; });
+    std::sort(activities.begin(), activities.end(), [&uses](const QString& a, const QString& b) {
+        return uses.value(a) != uses.value(b) ? uses.value(a) > uses.value(b) : a < b;
+    });
     return activities;
 }
 

@@ -100,8 +100,9 @@ constexpr std::array kSearchOptions{
     HelpRow{u"--span S",              u"how many days from the first one: 3天以内, 一周以内, 一月以内 (when left out), 三月以内, "
                                       u"半年以内 or 一年以年 (一年以内 as well)"},
     HelpRow{u"--avoid",               u"the days on which the activity is to be avoided (忌), not those that suit it (宜)"},
-    HelpRow{u"--person DATE[ HH:MM]", u"a person's Gregorian birth, the date in any one-argument form (00:00 when left out), once per person: 人员1, 人员2, …; "
-                                      u"days that clash with a person's zodiac animal are left out"},
+    HelpRow{u"--person DATE[ HH:MM]", u"a person's Gregorian birth, the date in any one-argument form (00:00 when left "
+                                      u"out), once per person: 人员1, 人员2, …; days that clash with a person's zodiac "
+                                      u"animal are left out"},
     HelpRow{u"--exclude DIRS",        u"leave out the days whose 煞 lies in these directions: any of 东,南,西,北, separated by "
                                       u"commas"},
     HelpRow{u"--from DATE",           u"the first day of the span instead of today, in any one-argument form of DATE"},
@@ -151,8 +152,7 @@ constexpr std::array kCommands{
             kNumberOptions, {}, &cli::number},
     Command{u"phone", u"[--key] NUMBER", u"the reading of a mobile phone number, from dream.dll",
             u"NUMBER: the phone number, a leading +86 or 0086 (China's calling code) dropped; its 8th to 11th "
-            u"characters, digits, give the key; blanks around it are "
-            u"trimmed",
+            u"characters, digits, give the key; blanks around it are trimmed",
             kPhoneOptions, {}, &cli::phone},
     Command{u"pinyin", u"[--options N] [--max N] TEXT", u"the pinyin initials of TEXT, as the net-name window reads them",
             u"TEXT: Chinese characters become their pinyin initials, full-width letters and digits, numerals and "

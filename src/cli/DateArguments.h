@@ -3,9 +3,9 @@
 //
 // A date is one argument "Y-M-D" or three arguments "Y" "M" "D", each part ASCII digits,
 // leading zeros optional (2015-6-9, 2015-06-09, 2015 06 09). One argument may also be
-// written the ways people write a date by hand: 2015/6/9, 2015.6.9, 2015年6月9日. An argument holding a blank
-// or a control character is refused, never trimmed: a script's stray newline shows up as
-// a complaint in every command alike. The rest of the check is the date pickers' own
+// written the ways people write a date by hand: 2015/6/9, 2015.6.9, 2015年6月9日. An
+// argument holding a blank or a control character is refused, never trimmed: a script's
+// stray newline shows up as a complaint in every command alike. The rest of the check is the date pickers' own
 // (CheckPickedDate), so the almanac keeps the window's words for what the window refuses.
 
 #include <QDate>
