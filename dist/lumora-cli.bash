@@ -85,6 +85,10 @@ _lumora_cli() {
             mapfile -t COMPREPLY < <(compgen -W "东 南 西 北" -- "$cur")
             return
             ;;
+        --span | --span=)
+            mapfile -t COMPREPLY < <(compgen -W "3天以内 一周以内 一月以内 三月以内 半年以内 一年以年" -- "$cur")
+            return
+            ;;
         esac
         # Other values (a number, a date, an activity) have no list to offer.
         [[ -n ${prev%=} && -n ${valued[${prev%=}]:-} ]] && return

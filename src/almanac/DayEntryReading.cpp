@@ -7,6 +7,7 @@ namespace {
 
 constexpr QStringView kNothingElse = u"馀事勿取";
 constexpr QStringView kNothingAtAll = u"诸事不宜";
+constexpr QStringView kEmptyList = u"无";
 constexpr QStringView kDirections = u"东南西北";
 
 bool holdsItem(QStringView list, QStringView item)
@@ -46,6 +47,11 @@ bool forbidsActivity(QStringView yi, QStringView ji, QStringView activity)
     if (holdsItem(ji, activity) || holdsItem(ji, kNothingAtAll))
         return true;
     return lastItem(yi) == kNothingElse && !holdsItem(yi, activity);
+}
+
+bool isActivityItem(QStringView item)
+{
+    return item != kNothingElse && item != kNothingAtAll && item != kEmptyList;
 }
 
 std::optional<DayClash> readClash(QStringView cong)

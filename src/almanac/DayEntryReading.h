@@ -16,6 +16,10 @@ bool favoursActivity(QStringView yi, QStringView activity);
 // (nothing else favoured) without holding it.
 bool forbidsActivity(QStringView yi, QStringView ji, QStringView activity);
 
+// False for the marks the lists hold besides activities: 诸事不宜, 馀事勿取 and 无 (an
+// empty list).
+bool isActivityItem(QStringView item);
+
 struct DayClash {
     int branch;      // of the animal the day clashes with, 0 子 … 11 亥
     QChar direction; // where its 煞 lies: 东, 南, 西 or 北

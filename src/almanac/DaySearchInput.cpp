@@ -13,9 +13,11 @@ namespace {
 struct Span {
     QStringView text;
     int days;
+    QStringView alsoAccepted = {}; // what people type for the item, read as the item
 };
 
-// The span list's items and the days each covers.
+// The span list's items and the days each covers. "一年以年" is the item's own text; the
+// phrase people mean by it is taken too.
 // clang-format off
 constexpr std::array kSpans{
     Span{u"3天以内",  3},
@@ -23,7 +25,7 @@ constexpr std::array kSpans{
     Span{u"一月以内", 30},
     Span{u"三月以内", 90},
     Span{u"半年以内", 180},
-    Span{u"一年以年", 365},
+    Span{u"一年以年", 365, u"一年以内"},
 };
 // clang-format on
 
@@ -54,13 +56,17 @@ std::variant<CheckedConditions, QStringList> checkConditions(const DaySearchCond
     if (checked.activity.isEmpty() || holdsBlank(checked.activity))
         complaints << fieldComplaint(u"吉日内容", checked.activity, u"要测算的事项是一个词，中间不能有空白");
 
-    checked.span = conditions.span.trimmed();
-    const auto* span = std::find_if(kSpans.begin(), kSpans.end(),
-                                    [&checked](const Span& candidate) { return candidate.text == checked.span; });
-    if (span == kSpans.end())
-        complaints << fieldComplaint(u"日子范围", checked.span, spanChoices());
-    else
+    const QString typedSpan = conditions.span.trimmed();
+    const auto* span = std::find_if(kSpans.begin(), kSpans.end(), [&typedSpan](const Span& candidate) {
+        return candidate.text == typedSpan ||
+               (!candidate.alsoAccepted.isEmpty() && candidate.alsoAccepted == typedSpan);
+    });
+    if (span == kSpans.end()) {
+        complaints << fieldComplaint(u"日子范围", typedSpan, spanChoices());
+    } else {
+        checked.span = span->text.toString();
         checked.spanDays = span->days;
+    }
 
     const QString suitability = conditions.suitability.trimmed();
     if (suitability != u"宜" && suitability != u"忌")

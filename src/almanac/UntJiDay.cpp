@@ -1,5 +1,6 @@
 #include "almanac/UntJiDay.h"
 
+#include "almanac/ActivityWords.h"
 #include "almanac/CaptionActivity.h"
 #include "almanac/lumora.h"
 #include "data/LineBreaking.h"
@@ -24,7 +25,6 @@ TFrmJiDay* FrmJiDay = nullptr;
 namespace {
 
 constexpr QSize kClientSize{900, 680};
-constexpr QStringView kWedding = u"嫁娶";
 constexpr int kPersonCount = 6;
 constexpr int kWeddingPersonCount = 2;
 // What the glossary box beside the conditions shows in a line, in half-width columns.
@@ -89,7 +89,7 @@ TFrmJiDay::TFrmJiDay(QWidget* parent)
     RzLabel3->setObjectName(QStringLiteral("RzLabel3"));
     RzLabel3->hide();
     Sday = newEditableList(this, QStringLiteral("Sday"), listItems(kActivities));
-    Sday->setEditText(kWedding.toString());
+    Sday->setEditText(kWeddingActivity.toString());
     Sday->setFixedWidth(64);
     Sday->hide();
     spanRow.addSpacing(12);
@@ -173,7 +173,7 @@ void TFrmJiDay::enterWeddingState()
 
 void TFrmJiDay::SdayChange()
 {
-    if (activity() == kWedding) {
+    if (activity() == kWeddingActivity) {
         enterWeddingState();
         return;
     }
@@ -190,7 +190,7 @@ void TFrmJiDay::RzBitBtn4Click()
 void TFrmJiDay::FormShow()
 {
     DaySearchForm::FormShow();
-    if (activity() == kWedding)
+    if (activity() == kWeddingActivity)
         enterWeddingState();
 }
 

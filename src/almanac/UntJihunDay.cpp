@@ -1,5 +1,6 @@
 #include "almanac/UntJihunDay.h"
 
+#include "almanac/ActivityWords.h"
 #include "almanac/WeddingBanner.h"
 #include "forms/FormRows.h"
 #include "forms/Opener.h"
@@ -60,7 +61,7 @@ TFrmJihunDay::TFrmJihunDay(QWidget* parent)
 
 QString TFrmJihunDay::activity() const
 {
-    return QStringLiteral("嫁娶");
+    return kWeddingActivity.toString();
 }
 
 QString TFrmJihunDay::personLabel(int row) const

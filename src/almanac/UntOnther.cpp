@@ -4,10 +4,13 @@
 #include "forms/FormRows.h"
 #include "forms/FormWindow.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -34,10 +37,48 @@ QPlainTextEdit* newSignMemo(QWidget* parent, int page)
     return memo;
 }
 
+// The body-sign window opened last of those still open, the last step of the cascade;
+// none when `opening` is the only one.
+const TFormOnther* lastOpenSignWindow(const TFormOnther& opening)
+{
+    const TFormOnther* last = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* window = qobject_cast<const TFormOnther*>(widget);
+        if (window && window != &opening && window->isVisible() && (!last || window->opening() > last->opening()))
+            last = window;
+    }
+    return last;
+}
+
+// The height of a title bar: the window manager's frame above the client area, or the
+// style's title bar where no frame is known yet.
+int titleBarHeight(const QWidget& window)
+{
+    const int frameTop = window.geometry().top() - window.frameGeometry().top();
+    return frameTop > 0 ? frameTop : window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+}
+
+// Opens each new window a title bar's height below and right of the last open one, so
+// that every caption stays in sight; where that would leave the screen, the cascade starts
+// again where the first window stood.
+void cascade(TFormOnther& opening)
+{
+    const TFormOnther* previous = lastOpenSignWindow(opening);
+    if (!previous)
+        return;
+    const int step = titleBarHeight(*previous);
+    const QRect next(previous->pos() + QPoint(step, step), previous->frameGeometry().size());
+    if (const QScreen* screen = previous->screen(); screen && !screen->availableGeometry().contains(next))
+        return;
+    opening.move(next.topLeft());
+}
+
 } // namespace
 
 TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent)
 {
+    static int openings = 0;
+    opening_ = ++openings;
     setUpFixedDialog(*this, QStringLiteral("FormOnther"), QStringLiteral("FormOnther"), kClientSize);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -59,6 +100,11 @@ TFormOnther::~TFormOnther()
 {
     if (FormOnther == this)
         FormOnther = nullptr;
+}
+
+int TFormOnther::opening() const
+{
+    return opening_;
 }
 
 void TFormOnther::showPage(int page)
@@ -88,6 +134,7 @@ void ShowBodySignDivination(const QString& title, int page)
     FormOnther = new TFormOnther;
     FormOnther->setWindowTitle(title);
     FormOnther->showPage(page);
+    cascade(*FormOnther);
     FormOnther->show();
 }
 

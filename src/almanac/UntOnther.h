@@ -23,18 +23,23 @@ public:
     // Shows page `page` (0 to 6) and no other, not even by keyboard; for a number that is
     // no page, only the note.
     void showPage(int page);
+    // Counts the windows opened so far, this one included: the order they cascade in.
+    int opening() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormClose();
+
+    int opening_;
 };
 
 // The window opened last; cleared when any body-sign window closes.
 extern TFormOnther* FormOnther;
 
-// Opens a new body-sign window captioned `title` on the sign's page, beside any open ones.
+// Opens a new body-sign window captioned `title` on the sign's page, beside any open ones:
+// a title bar's height below and right of the last of them.
 void ShowBodySignDivination(const QString& title, int page);
 
 } // namespace lumora

@@ -231,7 +231,8 @@ void TFormLumora::RzBitBtn1Click()
 
 void TFormLumora::RzBitBtn3Click()
 {
-    runReportingErrors([&] { printMemoReport(Memo1->toPlainText()); });
+    // The memo does not name its day: the overview line heads the page.
+    runReportingErrors([&] { printMemoReport(Memo1->toPlainText(), Label1->text()); });
 }
 
 DateLists TFormLumora::dateLists() const

@@ -94,15 +94,18 @@ constexpr std::array kPinyinOptions{
 };
 
 constexpr std::array kSearchOptions{
-    HelpRow{u"--activity A",          u"the activity, one word of the almanac's lists (开市, 入宅, 出行, …); 嫁娶 when left out"},
+    HelpRow{u"--activity A",          u"the activity, one word of the almanac's 宜 and 忌 lists (开市, 入宅, 出行, …), or 结婚 "
+                                      u"(the wedding button's word) for 嫁娶; 嫁娶 when left out. Another word is refused "
+                                      u"with the five closest words of the lists (fewest characters changed)"},
     HelpRow{u"--span S",              u"how many days from the first one: 3天以内, 一周以内, 一月以内 (when left out), 三月以内, "
-                                      u"半年以内 or 一年以年"},
+                                      u"半年以内 or 一年以年 (一年以内 as well)"},
     HelpRow{u"--avoid",               u"the days on which the activity is to be avoided (忌), not those that suit it (宜)"},
-    HelpRow{u"--person DATE[ HH:MM]", u"a person's Gregorian birth (00:00 when left out), once per person: 人员1, 人员2, …; "
-                                      u"days that clash with a person's zodiac animal are left out"},
+    HelpRow{u"--person DATE[ HH:MM]", u"a person's Gregorian birth, the date in any one-argument form (00:00 when left "
+                                      u"out), once per person: 人员1, 人员2, …; days that clash with a person's zodiac "
+                                      u"animal are left out"},
     HelpRow{u"--exclude DIRS",        u"leave out the days whose 煞 lies in these directions: any of 东,南,西,北, separated by "
                                       u"commas"},
-    HelpRow{u"--from DATE",           u"the first day of the span instead of today: YYYY-MM-DD"},
+    HelpRow{u"--from DATE",           u"the first day of the span instead of today, in any one-argument form of DATE"},
     HelpRow{u"--huangdao",            u"keep only 黄道 days, those whose duty god (值神) is 黄道; the heading says so"},
 };
 
@@ -148,8 +151,8 @@ constexpr std::array kCommands{
             u"within the signed 64-bit range; blanks around it are trimmed",
             kNumberOptions, {}, &cli::number},
     Command{u"phone", u"[--key] NUMBER", u"the reading of a mobile phone number, from dream.dll",
-            u"NUMBER: the phone number; its 8th to 11th characters, digits, give the key; blanks around it are "
-            u"trimmed",
+            u"NUMBER: the phone number, a leading +86 or 0086 (China's calling code) dropped; its 8th to 11th "
+            u"characters, digits, give the key; blanks around it are trimmed",
             kPhoneOptions, {}, &cli::phone},
     Command{u"pinyin", u"[--options N] [--max N] TEXT", u"the pinyin initials of TEXT, as the net-name window reads them",
             u"TEXT: Chinese characters become their pinyin initials, full-width letters and digits, numerals and "
@@ -175,7 +178,8 @@ constexpr std::array kCommands{
 // clang-format on
 
 constexpr QStringView kProgram = u"lumora-cli";
-constexpr QStringView kDatesNote = u"{forms}, leading zeros optional (2015-6-9, 2015 06 09), from {first} to {last}";
+constexpr QStringView kDatesNote = u"{forms}, leading zeros optional (2015-6-9, 2015 06 09); one argument also as "
+                                   u"2015/6/9, 2015.6.9 or 2015年6月9日; from {first} to {last}";
 
 // {dates} becomes the note on dates, {forms} the date forms, {first} and {last} the first
 // and last day of the lunar tables, {animals} the zodiac animals.

@@ -4,6 +4,8 @@
 #include "cli/ArgumentText.h"
 #include "data/uShare.h"
 
+#include <QRegularExpression>
+
 namespace lumora::cli {
 namespace {
 
@@ -37,10 +39,10 @@ std::variant<DateArgument, DateArgumentComplaint> oneArgumentDate(const QString&
 {
     if (holdsBlankOrControl(argument))
         return unreadable(argument);
-    const QStringList parts = argument.split(u'-');
-    if (parts.size() != 3)
+    const std::optional<std::array<QString, 3>> parts = datePartsOf(argument);
+    if (!parts)
         return notADate(shownArgument(argument));
-    return checkedDate(shownArgument(argument), parts[0], parts[1], parts[2]);
+    return checkedDate(shownArgument(argument), (*parts)[0], (*parts)[1], (*parts)[2]);
 }
 
 std::variant<DateArgument, DateArgumentComplaint> threeArgumentDate(const QStringList& parts)
@@ -69,6 +71,20 @@ DateArguments parseDateArguments(const QStringList& args, int count)
         dates << std::get<DateArgument>(date);
     }
     return dates;
+}
+
+std::optional<std::array<QString, 3>> datePartsOf(const QString& argument)
+{
+    // One separator used twice, or 年, 月 and 日 after the three parts; a part holds no
+    // separator, so "2015-6/9" and "2015-6-9-1" are no dates.
+    static const QRegularExpression shape(QStringLiteral("^([^-/.年月日]*)(?:([-/.])([^-/.年月日]*)\\2([^-/.年月日]*)"
+                                                         "|年([^-/.年月日]*)月([^-/.年月日]*)日)$"));
+    const QRegularExpressionMatch match = shape.match(argument);
+    if (!match.hasMatch())
+        return std::nullopt;
+    if (match.hasCaptured(2))
+        return std::array{match.captured(1), match.captured(3), match.captured(4)};
+    return std::array{match.captured(1), match.captured(5), match.captured(6)};
 }
 
 std::optional<int> parseWholeNumber(QStringView text)

@@ -2,9 +2,10 @@
 // The one way every subcommand reads dates and numbers from its arguments.
 //
 // A date is one argument "Y-M-D" or three arguments "Y" "M" "D", each part ASCII digits,
-// leading zeros optional (2015-6-9, 2015-06-09, 2015 06 09). An argument holding a blank
-// or a control character is refused, never trimmed: a script's stray newline shows up as
-// a complaint in every command alike. The rest of the check is the date pickers' own
+// leading zeros optional (2015-6-9, 2015-06-09, 2015 06 09). One argument may also be
+// written the ways people write a date by hand: 2015/6/9, 2015.6.9, 2015年6月9日. An
+// argument holding a blank or a control character is refused, never trimmed: a script's
+// stray newline shows up as a complaint in every command alike. The rest of the check is the date pickers' own
 // (CheckPickedDate), so the almanac keeps the window's words for what the window refuses.
 
 #include <QDate>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -44,6 +46,10 @@ using DateArguments = std::variant<QList<DateArgument>, DateArgumentComplaint>;
 // Reads `count` dates from `args`: `count` arguments in the one-argument form, or
 // 3 × `count` in the three-argument form.
 DateArguments parseDateArguments(const QStringList& args, int count);
+
+// The year, month and day texts of a date written as one argument: "2015-6-9", "2015/6/9",
+// "2015.6.9" or "2015年6月9日"; nothing for another shape. The parts are not checked.
+std::optional<std::array<QString, 3>> datePartsOf(const QString& argument);
 
 // Digits only, leading zeros allowed, at most nine of them; nothing for anything else.
 std::optional<int> parseWholeNumber(QStringView text);

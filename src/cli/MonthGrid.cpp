@@ -19,19 +19,22 @@ struct ToneColour {
 };
 
 // clang-format off
-// The calendar window's tones as the basic ANSI colours (SGR codes), which terminals
-// adapt to their theme, so each reads on dark and light backgrounds alike.
+// The calendar window's tones as fixed entries of the 256-colour palette (SGR 38;5;N),
+// which terminal themes leave alone, unlike the basic eight. Each is chosen for a contrast
+// of at least 3:1 (WCAG's relative luminance) against black and against white, so it reads
+// on dark and light backgrounds alike; the window's dark green and orange do not.
 constexpr std::array kToneColours{
-    ToneColour{CellTone::LunarDay,          u"32"}, // the window's dark green
-    ToneColour{CellTone::LunarMonthStart,   u"31"}, // red
-    ToneColour{CellTone::GregorianFestival, u"33"}, // the window's orange
-    ToneColour{CellTone::SolarTerm,         u"34"}, // blue
-    ToneColour{CellTone::LunarFestival,     u"33"}, // the window's orange
+    ToneColour{CellTone::LunarDay,          u"38;5;28"},  // #008700: 4.5:1 on black, 4.7:1 on white
+    ToneColour{CellTone::LunarMonthStart,   u"38;5;196"}, // #FF0000, the window's red: 5.3:1, 4.0:1
+    ToneColour{CellTone::GregorianFestival, u"38;5;166"}, // #D75F00, for the window's orange: 5.5:1, 3.8:1
+    ToneColour{CellTone::SolarTerm,         u"38;5;63"},  // #5F5FFF, the window's blue: 4.6:1, 4.6:1
+    ToneColour{CellTone::LunarFestival,     u"38;5;166"}, // as the Gregorian festivals
 };
 // clang-format on
-constexpr QStringView kWeekendSgr = u"31";
-// Black on green: the window's green block behind the selected day's number.
-constexpr QStringView kTodaySgr = u"30;42";
+constexpr QStringView kWeekendSgr = u"38;5;196";
+// Black on green (#00D700), the window's green block behind the selected day's number:
+// its own background, 10.7:1, whatever the terminal's.
+constexpr QStringView kTodaySgr = u"38;5;16;48;5;40";
 
 QStringView toneSgr(CellTone tone)
 {

@@ -15,6 +15,10 @@ int netname(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << "请输入你的网名！\n";
         return ExitBadInput;
     }
+    if (NetNameLacksReadings(name)) {
+        err << kNameWithoutReading << '\n';
+        return ExitBadInput;
+    }
     out << "你的网名：" << name << '\n';
     try {
         out << "你的性格：" << NetNameTrait(name).trimmed() << '\n';

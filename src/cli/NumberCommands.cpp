@@ -69,9 +69,10 @@ int phone(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << kNoPhoneNumber << '\n';
         return ExitBadInput;
     }
+    const QString number = withoutCallingCode(typed);
     QString key;
     try {
-        key = shoujiinfostr(typed);
+        key = shoujiinfostr(number);
     } catch (const Error& error) {
         err << error.message() << '\n';
         return ExitBadInput;
@@ -94,7 +95,7 @@ int phone(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << QStringLiteral("dream.dll 中没有键 %1 的手机号码解读").arg(key) << '\n';
         return ExitNotFound;
     }
-    writeResultLines(out, kPhoneNumberCaption, typed, reading->title, reading->verdict, reading->content);
+    writeResultLines(out, kPhoneNumberCaption, number, reading->title, reading->verdict, reading->content);
     return ExitOk;
 }
 

@@ -1,4 +1,6 @@
+#include "almanac/ActivityWords.h"
 #include "almanac/DaySearch.h"
+#include "almanac/FieldComplaint.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
@@ -8,27 +10,33 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace lumora::cli {
 namespace {
 
-constexpr QStringView kDefaultActivity = u"嫁娶";
 constexpr QStringView kDefaultSpan = u"一月以内";
+constexpr int kSuggestedWords = 5;
 
-// "1990-05-01" or "1990-05-01 13:30"; the parts go to the search as typed, which checks
-// them and names the person and the field it refuses. Nothing for another shape.
+// "1990-05-01" or "1990-05-01 13:30", the date in any form a date argument takes; the
+// parts go to the search as typed, which checks them and names the person and the field
+// it refuses. Nothing for another shape.
 std::optional<BirthTexts> personOf(const QString& value, const QString& label)
 {
-    static const QRegularExpression shape(QStringLiteral("^([^- :]*)-([^- :]*)-([^- :]*)(?: ([^- :]*):([^- :]*))?$"));
+    static const QRegularExpression shape(QStringLiteral("^([^ :]*)(?: ([^ :]*):([^ :]*))?$"));
     const QRegularExpressionMatch match = shape.match(value);
     if (!match.hasMatch())
         return std::nullopt;
-    const bool timed = match.hasCaptured(4);
+    const std::optional<std::array<QString, 3>> date = datePartsOf(match.captured(1));
+    if (!date)
+        return std::nullopt;
+    const bool timed = match.hasCaptured(2);
     return BirthTexts{label,
-                      match.captured(1),
-                      match.captured(2),
-                      match.captured(3),
-                      timed ? match.captured(4) : QStringLiteral("0"),
-                      timed ? match.captured(5) : QStringLiteral("0")};
+                      (*date)[0],
+                      (*date)[1],
+                      (*date)[2],
+                      timed ? match.captured(2) : QStringLiteral("0"),
+                      timed ? match.captured(3) : QStringLiteral("0")};
 }
 
 // "南,北", "煞南，煞北" or "南、北": each direction with its 煞 or without.
@@ -40,6 +48,21 @@ QStringList directionsOf(const QString& value)
         if (direction.startsWith(u'煞'))
             direction.remove(0, 1);
     return directions;
+}
+
+// The complaint about an activity the almanac's lists never use, naming the closest words
+// they do use; nothing for one they use. An empty word, or one holding a blank, is left
+// to the search's own check.
+std::optional<QString> unknownActivity(const QString& activity, const QString& connectionString)
+{
+    if (activity.isEmpty() || std::any_of(activity.begin(), activity.end(), [](QChar c) { return c.isSpace(); }))
+        return std::nullopt;
+    if (almanacUsesActivity(connectionString, activity))
+        return std::nullopt;
+    const QStringList known = almanacActivities(connectionString);
+    return fieldComplaint(u"吉日内容", activity,
+                          QStringLiteral("黄历的宜忌里没有这个词；最接近的有：") +
+                              closestWords(activity, known, kSuggestedWords).join(u'、'));
 }
 
 } // namespace
@@ -62,7 +85,7 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
     DaySearchConditions conditions;
     conditions.activity = invocation.value(u"--activity");
     if (conditions.activity.isNull())
-        conditions.activity = kDefaultActivity.toString();
+        conditions.activity = kWeddingActivity.toString();
     conditions.span = invocation.value(u"--span");
     if (conditions.span.isNull())
         conditions.span = kDefaultSpan.toString();
@@ -84,8 +107,13 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
     }
 
     try {
-        const DaySearchReport report =
-            searchDays(conditions, today, birthConnectionStringIn(invocation.context.dataFolder));
+        const QString connectionString = birthConnectionStringIn(invocation.context.dataFolder);
+        conditions.activity = activityOfCaptionWord(conditions.activity.trimmed());
+        if (const std::optional<QString> complaint = unknownActivity(conditions.activity, connectionString)) {
+            err << *complaint << '\n';
+            return ExitBadInput;
+        }
+        const DaySearchReport report = searchDays(conditions, today, connectionString);
         QTextStream& lines = report.badInput ? err : out;
         for (const QString& line : report.lines)
             lines << line << '\n';

@@ -2,6 +2,7 @@
 
 #include "divination/HanziToPinyin.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lumora {
@@ -50,6 +51,14 @@ QChar letterOfDigit(QChar digit)
 }
 
 } // namespace
+
+bool NetNameLacksReadings(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QString initials = HanziToPinyin(name, kPinyinOptions, kPinyinMaxLength);
+    return std::all_of(initials.begin(), initials.end(), [](QChar c) { return c == u'?'; });
+}
 
 QString NetNameTrait(const QString& name)
 {

@@ -5,6 +5,7 @@
 #include "data/ShownText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lumora {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr qsizetype kGroupStart = 7;
 constexpr qsizetype kGroupLength = 4;
 constexpr int kKeyCount = 80;
+constexpr std::array<QStringView, 2> kCallingCodes{u"+86", u"0086"};
 
 bool allDigits(QStringView text)
 {
@@ -20,6 +22,14 @@ bool allDigits(QStringView text)
 }
 
 } // namespace
+
+QString withoutCallingCode(const QString& number)
+{
+    for (const QStringView code : kCallingCodes)
+        if (number.startsWith(code) && number.size() > code.size())
+            return number.sliced(code.size());
+    return number;
+}
 
 QString shoujiinfostr(const QString& trimmedNumber)
 {

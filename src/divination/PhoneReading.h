@@ -12,6 +12,16 @@ namespace lumora {
 
 class Query;
 
+// The digits of a mobile number in China, and the longest way of dialling China's calling
+// code before them ("0086"; "+86" is the other).
+inline constexpr qsizetype kPhoneNumberDigits = 11;
+inline constexpr qsizetype kLongestCallingCode = 4;
+
+// The number without a leading "+86" or "0086": written with China's calling code, the
+// key's characters would stand three or four places later. Any other text, and the code
+// alone, as it is.
+QString withoutCallingCode(const QString& number);
+
 // The key of a phone number: characters 8 to 11 (from 1) of the trimmed number, read as a
 // decimal number, remainder by 80, written without leading zeros ("0".."79"). Throws
 // lumora::Error when there is no group (fewer than 8 characters) or the group is not a

@@ -32,6 +32,10 @@ void TFrmWangming::RzBitBtn1Click()
         return;
     }
     RzLabel11->setText(QStringLiteral("你的网名：") + name);
+    if (NetNameLacksReadings(name)) {
+        RzLabel8->setText(kNameWithoutReading.toString());
+        return;
+    }
     try {
         RzLabel8->setText(QStringLiteral("你的性格：") + NetNameTrait(name).trimmed());
     } catch (const std::exception&) {

@@ -21,7 +21,7 @@ TFrm_SJcs* Frm_SJcs = nullptr;
 
 TFrm_SJcs::TFrm_SJcs(QWidget* parent)
     : ReadingForm({QStringLiteral("Frm_SJcs"), QStringLiteral("手机号码测算"), QStringLiteral("输入号码："),
-                   ToolBox::Number, 11, QSize(440, 360)},
+                   ToolBox::Number, int(kPhoneNumberDigits + kLongestCallingCode), QSize(440, 360)},
                   QStringLiteral("手机号码是："), parent)
 {
     auto* hint = new QLabel(QStringLiteral("请注意：手机号码是11位，请正确输入。"), this);
@@ -42,9 +42,23 @@ QString TFrm_SJcs::shoujiinfostr(const QString& trimmedNumber)
     return lumora::shoujiinfostr(trimmedNumber);
 }
 
+bool TFrm_SJcs::edtmunTakes(QChar typed) const
+{
+    if (typed != u'+' && !ToolForm::edtmunTakes(typed))
+        return false;
+    // The box's text once the key has replaced the selection or gone in at the cursor.
+    QString after = edtmun->text();
+    const qsizetype at = edtmun->hasSelectedText() ? edtmun->selectionStart() : edtmun->cursorPosition();
+    after.remove(at, edtmun->selectedText().size());
+    after.insert(at, typed);
+    if (typed == u'+')
+        return after.lastIndexOf(u'+') == 0;
+    return withoutCallingCode(after).size() <= kPhoneNumberDigits;
+}
+
 void TFrm_SJcs::RzBitBtn1Click()
 {
-    const QString number = trimmedInput();
+    const QString number = withoutCallingCode(trimmedInput());
     if (number.isEmpty()) {
         platform().showTip(QStringLiteral("请输入11位手机号码！"));
         return;

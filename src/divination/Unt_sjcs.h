@@ -1,6 +1,7 @@
 #pragma once
 // The phone-number window: the last four digits of a mobile number give a key whose
-// reading lies in the table `shouji` of dream.dll.
+// reading lies in the table `shouji` of dream.dll. The number may be typed with China's
+// calling code before it (+86, 0086), which the reading drops.
 
 #include "forms/ToolForm.h"
 
@@ -20,6 +21,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Digits up to eleven after China's calling code, and a '+' to start the code.
+    bool edtmunTakes(QChar typed) const override;
 
 private:
     void FormShow();

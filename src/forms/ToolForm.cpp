@@ -99,15 +99,20 @@ QString ToolForm::trimmedInput() const
     return edtmun->text().trimmed();
 }
 
-bool ToolForm::edtmunKeyPress(const QKeyEvent& event)
+bool ToolForm::edtmunTakes(QChar typed) const
+{
+    return typed >= u'0' && typed <= u'9';
+}
+
+bool ToolForm::edtmunKeyPress(const QKeyEvent& event) const
 {
     const QString text = event.text();
     // Keys that type nothing (arrows, Delete), control characters (Backspace, Enter) and
-    // shortcuts (the clipboard's Ctrl+V) pass; of what is typed, only digits.
+    // shortcuts (the clipboard's Ctrl+V) pass; of what is typed, what the box takes.
     if (text.isEmpty() || text.front().category() == QChar::Other_Control ||
         (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return true;
-    return text.size() == 1 && text.front() >= u'0' && text.front() <= u'9';
+    return text.size() == 1 && edtmunTakes(text.front());
 }
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event)

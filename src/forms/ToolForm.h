@@ -58,10 +58,12 @@ protected:
     QString trimmedInput() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether a number box takes a typed character where its cursor stands: a digit.
+    virtual bool edtmunTakes(QChar typed) const;
 
 private:
     // `edtmun` key press in a number box: true when the typed key may reach the box.
-    static bool edtmunKeyPress(const QKeyEvent& event);
+    bool edtmunKeyPress(const QKeyEvent& event) const;
 
     ToolBox box_;
     QVBoxLayout* column_;

@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace lumora {
@@ -28,6 +30,10 @@ static_assert(kHeaderFooterMm < kMarginMm);
 // The memo is laid out at 96 pixels to the inch (see paintMemo), so 14 pixels print as
 // 10.5 pt whatever the screen's resolution.
 constexpr int kMemoPixelSize = 14;
+// The memo on screen sets its lines 1.44 em apart (its face, Noto Serif CJK, is that tall
+// with ascent and descent); the printing face below only 0.93 em, which leaves lines
+// without a gap. Printed lines keep the screen's spacing.
+constexpr double kMemoLineSpacingEm = 1.44;
 
 // Printed text must copy and search as written. Qt's PDF writer tells readers which
 // character a glyph stands for by the lowest code point the face maps to that glyph;
@@ -54,6 +60,11 @@ void paintMemo(QPagedPaintDevice& device, int resolution, const QString& text)
     document.setDocumentMargin(0);
     document.setDefaultFont(memoFont());
     document.setPlainText(text);
+    QTextBlockFormat lineSpacing;
+    lineSpacing.setLineHeight(kMemoPixelSize * kMemoLineSpacingEm, QTextBlockFormat::MinimumHeight);
+    QTextCursor whole(&document);
+    whole.select(QTextCursor::Document);
+    whole.mergeBlockFormat(lineSpacing);
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -136,11 +147,11 @@ MemoPrintResult printMemoToDefaultPrinter(const QString& text, const QString& pd
     return {true, path};
 }
 
-void printMemoReport(const QString& memoText)
+void printMemoReport(const QString& memoText, const QString& heading)
 {
     if (memoText.trimmed().isEmpty())
         return;
-    platform().printMemo(memoText);
+    platform().printMemo(heading.isEmpty() ? memoText : heading + QStringLiteral("\n\n") + memoText);
 }
 
 } // namespace lumora

@@ -30,7 +30,9 @@ MemoPrintResult printMemoToDefaultPrinter(const QString& text, const QString& pd
 // "<stem>.pdf", "<stem> (2).pdf", …
 QString freshPdfPath(const QString& folder, const QString& stem);
 
-// What a window's "打印" does: nothing for an empty or all-blank memo, else print it now.
-void printMemoReport(const QString& memoText);
+// What a window's "打印" does: nothing for an empty or all-blank memo, else print it now,
+// under `heading` (what the memo belongs to, which the memo does not say itself) and an
+// empty line when there is one.
+void printMemoReport(const QString& memoText, const QString& heading = QString());
 
 } // namespace lumora

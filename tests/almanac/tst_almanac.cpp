@@ -314,9 +314,11 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>(window, "RzBitBtn3"), Qt::LeftButton);
         QVERIFY(fake.printedMemos.isEmpty());
 
+        // The page starts with the day it belongs to: the overview line, then the memo.
         query(window, QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
         QTest::mouseClick(control<QPushButton>(window, "RzBitBtn3"), Qt::LeftButton);
-        QCOMPARE(fake.printedMemos, QStringList{kMemo20150609.join('\n')});
+        QCOMPARE(fake.printedMemos,
+                 QStringList{QStringLiteral("2015-06-09  农历乙未年四月廿三 星期二\n\n") + kMemo20150609.join('\n')});
     }
 
     void windowsAreIndependentAndFreeThemselves()

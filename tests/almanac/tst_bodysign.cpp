@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QStringEncoder>
 #include <QTabBar>
 #include <QTabWidget>
@@ -167,6 +168,45 @@ private Q_SLOTS:
         QVERIFY(ear->isVisible());
         QCOMPARE(ear->windowTitle(), QStringLiteral("耳鸣测吉凶"));
         QCOMPARE(shownMemo(ear)->toPlainText(), bodySignText(6));
+    }
+
+    // Each new window stands a title bar's height below and right of the one opened last,
+    // its caption in sight; at the screen's edge the cascade starts again where the first
+    // one stood, and none leaves the screen however many are opened.
+    void windowsOpenInACascade()
+    {
+        QList<QPointer<TFormOnther>> windows;
+        for (int page = 0; page < 3; ++page)
+            windows << open(QStringLiteral("吉凶"), page);
+        const QPoint first = windows[0]->pos();
+        const QPoint step = windows[1]->pos() - first;
+        QVERIFY2(step.x() > 0 && step.x() == step.y(), qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
+        QCOMPARE(windows[2]->pos() - windows[1]->pos(), step);
+        const int titleBar = windows[0]->geometry().top() - windows[0]->frameGeometry().top();
+        if (titleBar > 0)
+            QCOMPARE(step.y(), titleBar);
+        // Closing the last, the next opens where it stood.
+        const QPoint third = windows[2]->pos();
+        windows[2]->close();
+        deleteClosedWindows();
+        windows[2] = open(QStringLiteral("吉凶"), 2);
+        QCOMPARE(windows[2]->pos(), third);
+
+        // Down to the screen's edge, back to the start, one step on from there.
+        const QRect screen = windows[0]->screen()->availableGeometry();
+        bool restarted = false;
+        while (windows.size() < screen.height() / step.y() + 3 && !(restarted && windows.last()->pos() != first)) {
+            windows << open(QStringLiteral("吉凶"), 0);
+            const QPoint at = windows.last()->pos();
+            QVERIFY2(screen.contains(windows.last()->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+            if (at == first)
+                restarted = true;
+            else
+                QCOMPARE(at, windows[windows.size() - 2]->pos() + step);
+        }
+        QVERIFY(restarted);
+        QCOMPARE(windows.last()->pos(), first + step);
     }
 
     void aNumberThatIsNoPageShowsOnlyTheNote()

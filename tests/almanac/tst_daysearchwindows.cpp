@@ -417,6 +417,16 @@ private Q_SLOTS:
         QVERIFY(memo.contains(u"老公"_qs) && memo.contains(u"老婆"_qs));
     }
 
+    // Typed as people say it, a year's span is the list's 一年以年, which the heading shows.
+    void aYearTypedAsPeopleSayItIsTheListsItem()
+    {
+        TFrmJihunDay* window = openWedding();
+        typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("一年以内"));
+        click(window, "RzBitBtn1");
+        QVERIFY2(memoText(window).startsWith(QStringLiteral("测算：一年以年（")), qPrintable(memoText(window)));
+        QVERIFY(fake.errors.isEmpty() && fake.tips.isEmpty());
+    }
+
     // A field the search cannot read is named in the memo; nothing else is said.
     void searchNamesAFieldItCannotRead()
     {
@@ -498,11 +508,13 @@ private Q_SLOTS:
         click(window, "RzBitBtn3");
         QCOMPARE(fake.printedMemos, QStringList{u"  \n2015-06-10 宜"_qs});
 
-        // What 测算 wrote is printed as it stands.
+        // What 测算 wrote is printed as it stands, the search's conditions first.
         click(window, "RzBitBtn1");
         click(window, "RzBitBtn3");
         QCOMPARE(fake.printedMemos.size(), 2);
         QCOMPARE(fake.printedMemos.last(), memo->toPlainText());
+        QVERIFY2(fake.printedMemos.last().startsWith(QStringLiteral("测算：一月以内（")),
+                 qPrintable(memo->toPlainText()));
     }
 
     // A double-click on a found day's line opens its almanac, a window of the search's

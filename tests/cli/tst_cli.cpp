@@ -82,8 +82,18 @@ private Q_SLOTS:
                                            << "";
         QTest::newRow("zero-width space") << QStringList{"2015-6\u200b-9"} << ""
                                           << "";
-        QTest::newRow("slashes") << QStringList{"2015/6/9"} << ""
-                                 << "";
+        QTest::newRow("2015/6/9") << QStringList{"2015/6/9"} << "2015-06-09"
+                                  << "2015-6-9";
+        QTest::newRow("2015.06.09") << QStringList{"2015.06.09"} << "2015-06-09"
+                                    << "2015-06-09";
+        QTest::newRow("2015年6月9日") << QStringList{"2015年6月9日"} << "2015-06-09"
+                                      << "2015-6-9";
+        QTest::newRow("mixed separators") << QStringList{"2015/6-9"} << ""
+                                          << "";
+        QTest::newRow("年月 without 日") << QStringList{"2015年6月9"} << ""
+                                         << "";
+        QTest::newRow("年月日 without the day") << QStringList{"2015年6月日"} << ""
+                                                << "";
         QTest::newRow("full-width digits") << QStringList{"２０１５-6-9"} << ""
                                            << "";
         QTest::newRow("plus sign") << QStringList{"+2015-6-9"} << ""

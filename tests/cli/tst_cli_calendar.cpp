@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace lumora;
 
 namespace {
@@ -21,6 +24,36 @@ const QString kFebruary2015 = QStringLiteral("2015年2月  午马\n"
                                              "  廿七    廿八    廿九    除夕    春节    初二    初三\n"
                                              "   22      23      24      25      26      27      28\n"
                                              "  初四    初五    初六    初七    初八    初九    初十\n");
+
+// WCAG's relative luminance of an sRGB channel value 0..255, linearised.
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// The relative luminance of entry 16..255 of xterm's 256-colour palette: a 6×6×6 cube of
+// the levels 0, 95, 135, 175, 215, 255, then 24 greys from 8 in steps of 10.
+double paletteLuminance(int index)
+{
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    if (index >= 232) {
+        r = g = b = 8 + 10 * (index - 232);
+    } else {
+        const auto level = [](int step) { return step == 0 ? 0 : 55 + 40 * step; };
+        r = level((index - 16) / 36);
+        g = level((index - 16) / 6 % 6);
+        b = level((index - 16) % 6);
+    }
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double contrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 } // namespace
 
@@ -164,23 +197,56 @@ private Q_SLOTS:
     void monthInColourKeepsTheGridAndMarksToday()
     {
         const QString coloured = cli::monthGridText(2015, 2, true, QDate(2015, 2, 10));
-        QVERIFY(coloured.contains(QStringLiteral("\x1b[33m除夕\x1b[0m")));
-        QVERIFY(coloured.contains(QStringLiteral("\x1b[34m立春\x1b[0m")));
-        QVERIFY(coloured.contains(QStringLiteral("\x1b[32m十三\x1b[0m")));
-        QVERIFY(coloured.contains(QStringLiteral("\x1b[33m情人节\x1b[0m")));
-        QVERIFY(coloured.contains(QStringLiteral("\x1b[31m星期六\x1b[0m")));
-        QVERIFY(coloured.contains(QStringLiteral("\x1b[30;42m10\x1b[0m")));
-        QCOMPARE(coloured.count(QStringLiteral("\x1b[30;42m")), 1);
-        // No 24-bit colours, which are lost on one of the two kinds of background.
+        QVERIFY(coloured.contains(QStringLiteral("\x1b[38;5;166m除夕\x1b[0m")));
+        QVERIFY(coloured.contains(QStringLiteral("\x1b[38;5;63m立春\x1b[0m")));
+        QVERIFY(coloured.contains(QStringLiteral("\x1b[38;5;28m十三\x1b[0m")));
+        QVERIFY(coloured.contains(QStringLiteral("\x1b[38;5;166m情人节\x1b[0m")));
+        QVERIFY(coloured.contains(QStringLiteral("\x1b[38;5;196m星期六\x1b[0m")));
+        QVERIFY(coloured.contains(QStringLiteral("\x1b[38;5;16;48;5;40m10\x1b[0m")));
+        QCOMPARE(coloured.count(QStringLiteral("48;5;")), 1);
+        // No 24-bit colours, which not every terminal shows.
         QVERIFY(!coloured.contains(QStringLiteral("38;2;")));
         QString stripped = coloured;
         stripped.remove(QRegularExpression(QStringLiteral("\x1b\\[[0-9;]*m")));
         QCOMPARE(stripped, kFebruary2015);
 
         // A new lunar month in red: 2015-03-20 is 二月初一.
-        QVERIFY(cli::monthGridText(2015, 3, true, {}).contains(QStringLiteral("\x1b[31m二月\x1b[0m")));
+        QVERIFY(cli::monthGridText(2015, 3, true, {}).contains(QStringLiteral("\x1b[38;5;196m二月\x1b[0m")));
         // Today in another month marks nothing.
-        QVERIFY(!cli::monthGridText(2015, 2, true, QDate(2015, 3, 10)).contains(QStringLiteral("42m")));
+        QVERIFY(!cli::monthGridText(2015, 2, true, QDate(2015, 3, 10)).contains(QStringLiteral("48;5;")));
+    }
+
+    // Every colour the month uses reads on a black and on a white terminal: text on the
+    // terminal's background differs from both by 3:1 at least, text on a background of its
+    // own from that background. The colours are fixed palette entries (16 to 255), which
+    // themes do not change.
+    void monthColoursReadOnDarkAndLightTerminals()
+    {
+        const QString coloured = cli::monthGridText(2015, 2, true, QDate(2015, 2, 10)) +
+                                 cli::monthGridText(2015, 3, true, QDate(2015, 3, 20));
+        const QRegularExpression sgr(QStringLiteral("\x1b\\[([0-9;]*)m"));
+        const QRegularExpression foreground(QStringLiteral("(?:^|;)38;5;(\\d+)(?:;|$)"));
+        const QRegularExpression background(QStringLiteral("(?:^|;)48;5;(\\d+)(?:;|$)"));
+        int checked = 0;
+        for (auto it = sgr.globalMatch(coloured); it.hasNext();) {
+            const QString codes = it.next().captured(1);
+            if (codes == u"0")
+                continue;
+            const QRegularExpressionMatch fg = foreground.match(codes);
+            QVERIFY2(fg.hasMatch(), qPrintable(codes));
+            const int fgIndex = fg.captured(1).toInt();
+            QVERIFY2(fgIndex >= 16, qPrintable(codes));
+            const double text = paletteLuminance(fgIndex);
+            if (const QRegularExpressionMatch bg = background.match(codes); bg.hasMatch()) {
+                QVERIFY2(bg.captured(1).toInt() >= 16, qPrintable(codes));
+                QVERIFY2(contrast(text, paletteLuminance(bg.captured(1).toInt())) >= 3, qPrintable(codes));
+            } else {
+                QVERIFY2(contrast(text, 0) >= 3, qPrintable(codes + QStringLiteral(" on black")));
+                QVERIFY2(contrast(text, 1) >= 3, qPrintable(codes + QStringLiteral(" on white")));
+            }
+            ++checked;
+        }
+        QVERIFY(checked > 0);
     }
 
     void colourFollowsTheOptionAndTheTerminal_data()

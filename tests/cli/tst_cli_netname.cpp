@@ -20,8 +20,6 @@ private Q_SLOTS:
                                                                 << "你的网名：ABC1\n你的性格：好奇心强，专一\n";
         QTest::newRow("ends in 给") << "小给"
                                     << "你的网名：小给\n你的性格：\n";
-        QTest::newRow("symbols only") << "!!!"
-                                      << "你的网名：!!!\n你的性格：\n";
     }
     void printsNameAndTrait()
     {
@@ -31,6 +29,25 @@ private Q_SLOTS:
         QCOMPARE(result.status, int(ExitOk));
         QCOMPARE(result.out, out);
         QVERIFY(result.err.isEmpty());
+    }
+
+    // Nothing in the name can be read: the window's words say why, no empty personality.
+    void aNameWithoutAReadingIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("punctuation") << "!!!";
+        QTest::newRow("emoji") << QStringLiteral("😀🎉");
+        QTest::newRow("full-width punctuation") << QStringLiteral("。，！");
+    }
+    void aNameWithoutAReadingIsRefused()
+    {
+        QFETCH(QString, name);
+        const CliRun result = run({QStringLiteral("netname"), name});
+        QCOMPARE(result.status, int(ExitBadInput));
+        QCOMPARE(result.err,
+                 QStringLiteral("网名中没有一个有读音的字（表情符号、标点符号都没有读音），测不出性格，请输入汉字、"
+                                "字母或数字。\n"));
+        QVERIFY(result.out.isEmpty());
     }
 
     void emptyNameGetsTheWindowsTip()

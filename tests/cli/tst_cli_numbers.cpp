@@ -129,6 +129,11 @@ private Q_SLOTS:
                                       << "0";
         QTest::newRow("eight digits") << "13800138"
                                       << "8";
+        // China's calling code before the number moves nothing.
+        QTest::newRow("+86, ends in 8901") << "+8613800138901"
+                                           << "21";
+        QTest::newRow("0086, ends in 9999") << "008613800139999"
+                                            << "79";
     }
     // The key needs no data file: an empty data folder will do.
     void phoneKey()
@@ -153,6 +158,8 @@ private Q_SLOTS:
         QTest::newRow("letters in the group")
             << QStringList{"phone", "--key", "1380013abcd"} << "手机号码“1380013abcd”的第8至11位“abcd”不全是数字\n";
         QTest::newRow("no number") << QStringList{"phone"} << "usage: lumora-cli phone [--key] NUMBER\n";
+        QTest::newRow("the calling code alone")
+            << QStringList{"phone", "0086"} << "手机号码“0086”不足8位，取不到第8至11位\n";
     }
     void phoneComplaints()
     {
@@ -174,6 +181,8 @@ private Q_SLOTS:
         QCOMPARE(found.status, int(ExitOk));
         QCOMPARE(found.out, QStringLiteral("手机号码是：13800138901\n状态：测试状态\n吉凶：吉\n具体表现：测试内容\n"));
 
+        // Read without the calling code, and shown so.
+        QCOMPARE(run({"phone", "+8613800138901"}, context).out, found.out);
         const CliRun notFound = run({"phone", "13800138902"}, context);
         QCOMPARE(notFound.out, QString());
         QCOMPARE(notFound.err, QStringLiteral("dream.dll 中没有键 22 的手机号码解读\n"));

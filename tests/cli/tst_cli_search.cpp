@@ -3,6 +3,10 @@
 #include "cli/Cli.h"
 #include "data/uShare.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lumora;
@@ -14,6 +18,31 @@ namespace {
 QString linesOf(const DaySearchReport& report)
 {
     return report.lines.join(u'\n') + u'\n';
+}
+
+// An almanac data file in `folder` of three days from 2015-06-09, whose lists use words
+// of their own: 试飞 only in a 宜 list, 放风筝 only in a 忌 list.
+void writeOwnWordsAlmanac(const QString& folder)
+{
+    const QString connection = QStringLiteral("own-words");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QDir(folder).filePath(QStringLiteral("VeltaBirth.dll")));
+        QSqlQuery q(db);
+        const auto run = [&](bool done) {
+            if (!done)
+                qFatal("cannot build the fixture: %s", qPrintable(q.lastError().text()));
+        };
+        run(db.open());
+        run(q.exec(QStringLiteral("CREATE TABLE lumora (gn TEXT, cong TEXT, yi TEXT, ji TEXT)")));
+        run(q.exec(
+            QStringLiteral("INSERT INTO lumora VALUES ('2015-06-09', '冲狗(庚戌)煞南', '试飞 嫁娶', '诸事不宜'), "
+                           "('2015-06-10', '冲猪(辛亥)煞东', '祭祀', '放风筝'), "
+                           "('2015-06-11', '冲鼠(壬子)煞北', '无', '试飞')")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 } // namespace
@@ -43,6 +72,10 @@ private Q_SLOTS:
                                    {{"人员1", "1990", "05", "01", "0", "0"}, {"人员2", "1988", "11", "30", "23", "15"}},
                                    {}}
             << pinned;
+        QTest::newRow("dates written by hand")
+            << QStringList{"search", "--person", "1990年5月1日 13:30", "--from", "2015.6.1"}
+            << DaySearchConditions{"嫁娶", "一月以内", "宜", {{"人员1", "1990", "5", "1", "13", "30"}}, {}}
+            << QDate(2015, 6, 1);
         QTest::newRow("directions, with 煞 and without, in two options")
             << QStringList{"search", "--exclude", "煞南,北", "--exclude", "东、西"}
             << DaySearchConditions{"嫁娶", "一月以内", "宜", {}, {"南", "北", "东", "西"}} << pinned;
@@ -75,8 +108,8 @@ private Q_SLOTS:
                                     "小时数。\n";
         QTest::newRow("year 19x0") << QStringList{"search", "--person", "19x0-05-01"}
                                    << "人员1的出生年份“19x0”无效，请填写1到9999之间的数字。\n";
-        QTest::newRow("person's shape") << QStringList{"search", "--person", "1990/05/01"}
-                                        << "search: --person '1990/05/01' is not DATE[ HH:MM] (1990-05-01 or "
+        QTest::newRow("person's shape") << QStringList{"search", "--person", "1990_05_01"}
+                                        << "search: --person '1990_05_01' is not DATE[ HH:MM] (1990-05-01 or "
                                            "'1990-05-01 13:30')\n";
         QTest::newRow("person with two blanks") << QStringList{"search", "--person", "1990-05-01  13:30"}
                                                 << "search: --person '1990-05-01  13:30' is not DATE[ HH:MM] "
@@ -93,6 +126,82 @@ private Q_SLOTS:
         QCOMPARE(result.err, err);
         QCOMPARE(result.status, int(ExitBadInput));
         QCOMPARE(result.out, QString());
+    }
+
+    // The phrase people type for a year is the list's last item; the heading shows the item.
+    void aYearTypedAsPeopleSayItIsTheListsItem()
+    {
+        const CliRun typed = run({QStringLiteral("search"), QStringLiteral("--span"), QStringLiteral("一年以内")});
+        QCOMPARE(typed.err, QString());
+        QCOMPARE(typed.status, int(ExitOk));
+        QVERIFY2(typed.out.startsWith(QStringLiteral("测算：一年以年（2015-06-09 至 2016-06-07）宜嫁娶的日子\n")),
+                 qPrintable(typed.out));
+        QCOMPARE(typed.out, run({QStringLiteral("search"), QStringLiteral("--span"), QStringLiteral("一年以年")}).out);
+    }
+
+    // The word on the wedding button finds what the wedding search finds.
+    void theButtonsWordIsItsActivity()
+    {
+        const CliRun typed = run({QStringLiteral("search"), QStringLiteral("--activity"), QStringLiteral("结婚")});
+        QCOMPARE(typed.err, QString());
+        QCOMPARE(typed.status, int(ExitOk));
+        QCOMPARE(typed.out, run({QStringLiteral("search"), QStringLiteral("--activity"), QStringLiteral("嫁娶")}).out);
+    }
+
+    // A word the almanac never uses is a typo to mend, not a span without days.
+    void aWordTheListsNeverUseIsRefusedWithTheClosest_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("closest");
+        // Equally close words come commonest first: 嫁娶 is one character off, the rest two.
+        QTest::newRow("嫁取, a typo") << "嫁取"
+                                      << "嫁娶、安葬、祭祀、入宅、动土";
+        QTest::newRow("jiehun, no character shared") << "jiehun"
+                                                     << "安葬、祭祀、嫁娶、入宅、动土";
+        QTest::newRow("无, the mark of an empty list") << "无"
+                                                       << "安葬、祭祀、嫁娶、入宅、动土";
+        QTest::newRow("开市吉日, a whole caption: the words sharing most") << "开市吉日"
+                                                                           << "开市、开光、开池、开仓、开生坟";
+    }
+    void aWordTheListsNeverUseIsRefusedWithTheClosest()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, closest);
+        const CliRun result = run({QStringLiteral("search"), QStringLiteral("--activity"), word});
+        QCOMPARE(result.status, int(ExitBadInput));
+        QCOMPARE(result.out, QString());
+        QCOMPARE(result.err,
+                 QStringLiteral("吉日内容“%1”无效，黄历的宜忌里没有这个词；最接近的有：%2。\n").arg(word, closest));
+    }
+
+    // The words come from the data file the search reads, both lists of it.
+    void theDataFilesOwnWordsAreActivities()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        writeOwnWordsAlmanac(folder.path());
+        CliContext context = pinnedContext();
+        context.dataFolder = folder.path();
+        const auto search = [&context](const QString& activity, bool avoid = false) {
+            QStringList args{QStringLiteral("search"), QStringLiteral("--span"), QStringLiteral("3天以内"),
+                             QStringLiteral("--activity"), activity};
+            if (avoid)
+                args << QStringLiteral("--avoid");
+            return run(args, context);
+        };
+        const CliRun flying = search(QStringLiteral("试飞"));
+        QCOMPARE(flying.err, QString());
+        QCOMPARE(flying.status, int(ExitOk));
+        QVERIFY2(flying.out.contains(QStringLiteral("\n2015-06-09 星期二 ")), qPrintable(flying.out));
+        const CliRun kites = search(QStringLiteral("放风筝"), true);
+        QCOMPARE(kites.status, int(ExitOk));
+        QVERIFY2(kites.out.contains(QStringLiteral("\n2015-06-10 星期三 ")), qPrintable(kites.out));
+        // 开市 is no word of this file's lists.
+        const CliRun trade = search(QStringLiteral("开市"));
+        QCOMPARE(trade.status, int(ExitBadInput));
+        QCOMPARE(
+            trade.err,
+            QStringLiteral("吉日内容“开市”无效，黄历的宜忌里没有这个词；最接近的有：试飞、嫁娶、祭祀、放风筝。\n"));
     }
 
     void missingDataFileIsExitTwo()

@@ -136,11 +136,20 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(window, "RzLabel8")->text(),
                  QStringLiteral("你的性格：反复无常，喜欢模仿神秘人物举动的小孩子性格，但是常常被宠爱"));
 
+        // The last character without a reading: no letter decides.
         box->clear();
-        QTest::keyClicks(box, QStringLiteral("!!!"));
+        typeText(box, QStringLiteral("小给"));
         QTest::mouseClick(control<QPushButton>(window, "RzBitBtn1"), Qt::LeftButton);
-        QCOMPARE(control<QLabel>(window, "RzLabel11")->text(), QStringLiteral("你的网名：!!!"));
         QCOMPARE(control<QLabel>(window, "RzLabel8")->text(), QStringLiteral("你的性格："));
+
+        // No character with a reading: the line says why.
+        for (const QString& name : {QStringLiteral("!!!"), QStringLiteral("。，！")}) {
+            box->clear();
+            typeText(box, name);
+            QTest::mouseClick(control<QPushButton>(window, "RzBitBtn1"), Qt::LeftButton);
+            QCOMPARE(control<QLabel>(window, "RzLabel11")->text(), QStringLiteral("你的网名：") + name);
+            QCOMPARE(control<QLabel>(window, "RzLabel8")->text(), kNameWithoutReading.toString());
+        }
         QVERIFY(fake.tips.isEmpty());
     }
 

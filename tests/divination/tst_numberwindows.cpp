@@ -228,6 +228,39 @@ private Q_SLOTS:
         QVERIFY(fake.errors.isEmpty());
     }
 
+    // China's calling code typed before the number: the box takes it, eleven digits after
+    // it and no twelfth, and the reading is that of the number without it.
+    void phoneNumbersWithTheCallingCodeReadAsWithout_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("+86") << "+86138123489015"
+                             << "+8613812348901";
+        QTest::newRow("0086") << "0086138123489015"
+                              << "008613812348901";
+        QTest::newRow("+ inside the number") << "138+12348901"
+                                             << "13812348901";
+        QTest::newRow("a second +") << "++8613812348901"
+                                    << "+8613812348901";
+    }
+    void phoneNumbersWithTheCallingCodeReadAsWithout()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QDialog* window = open(Tool::Phone);
+        type(window, QStringLiteral("13812348901"));
+        QTest::keyClick(box(window), Qt::Key_Return);
+        const QStringList withoutCode = results(window);
+        QCOMPARE(withoutCode.first(), QStringLiteral("13812348901"));
+
+        box(window)->clear();
+        type(window, typed);
+        QCOMPARE(box(window)->text(), kept);
+        QTest::keyClick(box(window), Qt::Key_Return);
+        QCOMPARE(results(window), withoutCode);
+        QVERIFY(fake.errors.isEmpty());
+    }
+
     void phoneNumbersWithoutAKeyChangeNothing()
     {
         QDialog* window = open(Tool::Phone);

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -377,6 +378,37 @@ private Q_SLOTS:
         QVERIFY(fake.printedMemos.isEmpty());
         printMemoReport(QStringLiteral("忌:诸事不宜"));
         QCOMPARE(fake.printedMemos, QStringList{QStringLiteral("忌:诸事不宜")});
+    }
+
+    // A heading goes above the memo, after it an empty line; alone it prints nothing.
+    void aHeadingStartsThePage()
+    {
+        FakePlatform fake;
+        PlatformScope scope(fake);
+        printMemoReport(QStringLiteral(" \n"), QStringLiteral("2015-6-9  农历乙未年四月廿三 星期二"));
+        QVERIFY(fake.printedMemos.isEmpty());
+        printMemoReport(QStringLiteral("忌:诸事不宜"), QStringLiteral("2015-6-9  农历乙未年四月廿三 星期二"));
+        QCOMPARE(fake.printedMemos, QStringList{QStringLiteral("2015-6-9  农历乙未年四月廿三 星期二\n\n忌:诸事不宜")});
+    }
+
+    // Printed lines stand as far apart as the memo's on screen, 1.44 times the text's
+    // size, not as close as the printing face would set them.
+    void printedLinesKeepTheMemosSpacing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("memo.pdf"));
+        writeFileWhole(path, memoPdf(QStringLiteral("2015-06-10 星期三\n2015-06-11 星期四\n2015-06-12 星期五")));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0);
+        const QRegularExpression dated(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>2015-06-1"));
+        QList<double> tops;
+        for (auto it = dated.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput())); it.hasNext();)
+            tops << it.next().captured(1).toDouble();
+        QCOMPARE(tops.size(), 3);
+        const double textPoints = 14 * 72 / 96.0; // the memo's 14 pixels at 96 to the inch
+        for (qsizetype i = 1; i < tops.size(); ++i)
+            QVERIFY2(tops[i] - tops[i - 1] >= 1.4 * textPoints, qPrintable(QString::number(tops[i] - tops[i - 1])));
     }
 };
 
