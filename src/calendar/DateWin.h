@@ -6,7 +6,9 @@
 //   spinners, "今天" ──> ShowMonth(date) ──monthSheetTexts──> cell labels, selection mark
 //   press on a cell ──> selection mark moves;  click ──> SelDay (no redraw)
 //   ShowMonth ──queryDayNotes──> each drawn cell's tooltip: overview, 值神, 宜, 忌
+//   ShowMonth ──HolidayMarks──> 休 / 班 in the corner of holiday cells, their name in the tooltip
 
+#include "calendar/HolidayMarks.h"
 #include "data/Query.h"
 
 #include <QDate>
@@ -97,6 +99,7 @@ private:
     // The cell that holds day 1 of the shown month, 1..7 (1 for Sunday).
     int firstCell_ = 1;
     Query notesQuery_;
+    HolidayMarks holidayMarks_;
 
     // The user's last choice; SelDay may exceed the length of the shown month.
     quint16 SelYear = 0;

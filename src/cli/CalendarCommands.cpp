@@ -5,6 +5,9 @@
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/MonthGrid.h"
+#include "data/Error.h"
+#include "data/Query.h"
+#include "data/uShare.h"
 
 #include <QDate>
 
@@ -19,6 +22,19 @@ void writeCalendarLine(QTextStream& out, const QDate& date)
         << SolarTermOf(date.year(), date.month(), date.day()) << tab << CnMonthName(date) << tab << CnDayName(date)
         << tab << CnFestival(date) << tab << CnZodiacName(date) << tab << SolarTermName(date) << tab
         << GregFestival(date.day(), date) << tab << ConstellationName(date) << '\n';
+}
+
+// The month's official holidays; none without a readable data file, for the month view
+// needs none.
+QMap<QDate, HolidayDay> monthHolidays(const Invocation& invocation, const QDate& firstDay)
+{
+    try {
+        Query query;
+        query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
+        return queryHolidayMap(query, firstDay, firstDay.addDays(firstDay.daysInMonth() - 1));
+    } catch (const Error&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -84,7 +100,8 @@ int month(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << "month: " << outsideTablesComplaint(QStringLiteral("year %1").arg(*year)) << '\n';
         return ExitNotFound;
     }
-    out << monthGridText(*year, *monthNumber, invocation.colour, invocation.context.today);
+    out << monthGridText(*year, *monthNumber, invocation.colour, invocation.context.today,
+                         monthHolidays(invocation, QDate(*year, *monthNumber, 1)));
     return ExitOk;
 }
 
