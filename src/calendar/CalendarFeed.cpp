@@ -57,8 +57,8 @@ std::optional<FeedParts> parseFeedParts(const QString& list)
     FeedParts parts{false, false, false, false};
     const QStringList names = list.split(u',');
     for (const QString& name : names) {
-        const auto* found = std::find_if(kPartNames.begin(), kPartNames.end(),
-                                         [&](const PartName& part) { return part.name == name; });
+        const auto* found =
+            std::find_if(kPartNames.begin(), kPartNames.end(), [&](const PartName& part) { return part.name == name; });
         if (found == kPartNames.end() || parts.*found->member)
             return std::nullopt;
         parts.*found->member = true;

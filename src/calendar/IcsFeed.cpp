@@ -84,9 +84,7 @@ QString icsUid(const QDate& date, const QString& kind)
 QByteArray icsText(const IcsCalendar& calendar)
 {
     QByteArray text;
-    auto line = [&text](QStringView name, const QString& value) {
-        text += icsFolded(name.toString() + u':' + value);
-    };
+    auto line = [&text](QStringView name, const QString& value) { text += icsFolded(name.toString() + u':' + value); };
     line(u"BEGIN", QStringLiteral("VCALENDAR"));
     line(u"PRODID", kProductId.toString());
     line(u"VERSION", QStringLiteral("2.0"));

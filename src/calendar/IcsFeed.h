@@ -15,10 +15,10 @@
 namespace lumora {
 
 struct IcsEvent {
-    QString uid;      // stable for the same day and kind, so a new feed updates, not adds
-    QDate first;      // the first day
-    QDate last;       // the last day, included; the feed writes the day after as DTEND
-    QString summary;  // the event's title
+    QString uid;         // stable for the same day and kind, so a new feed updates, not adds
+    QDate first;         // the first day
+    QDate last;          // the last day, included; the feed writes the day after as DTEND
+    QString summary;     // the event's title
     QString description; // optional
 };
 

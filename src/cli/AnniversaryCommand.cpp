@@ -90,7 +90,8 @@ int anniversary(const Invocation& invocation, QTextStream& out, QTextStream& err
         const QDate date = anniversaryIn(year, lunarDay);
         if (!date.isValid()) {
             err << "anniversary: "
-                << outsideTablesComplaint(QStringLiteral("%1 of the lunar year %2").arg(lunarDayText(lunarDay)).arg(year))
+                << outsideTablesComplaint(
+                       QStringLiteral("%1 of the lunar year %2").arg(lunarDayText(lunarDay)).arg(year))
                 << '\n';
             return ExitNotFound;
         }
@@ -115,7 +116,8 @@ int anniversary(const Invocation& invocation, QTextStream& out, QTextStream& err
         QStringLiteral("anniversary-%1%2-%3").arg(lunarDay.leap ? u"L" : u"").arg(lunarDay.month).arg(lunarDay.day);
     IcsCalendar calendar{name, {}, {}};
     for (const QDate& date : dates)
-        calendar.events << IcsEvent{icsUid(date, kind), date, date, name, QStringLiteral("农历") + lunarDateText(CnDateOf(date))};
+        calendar.events << IcsEvent{icsUid(date, kind), date, date, name,
+                                    QStringLiteral("农历") + lunarDateText(CnDateOf(date))};
     return writeFeed(invocation, calendar, out, err);
 }
 

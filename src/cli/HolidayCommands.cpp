@@ -97,8 +97,7 @@ int ics(const Invocation& invocation, QTextStream& out, QTextStream& err)
     }
     return writeFeed(
         invocation,
-        IcsCalendar{kCalendarFeedName.toString(), {}, calendarFeedEvents(*first, *last, parts, holidayDays)}, out,
-        err);
+        IcsCalendar{kCalendarFeedName.toString(), {}, calendarFeedEvents(*first, *last, parts, holidayDays)}, out, err);
 }
 
 } // namespace lumora::cli

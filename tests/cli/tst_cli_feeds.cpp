@@ -116,18 +116,16 @@ void TestCliFeeds::holidayDays_data()
     QTest::addColumn<int>("year");
     QTest::addColumn<QStringList>("expected"); // lines that `holidays YEAR` prints, in a row
     QTest::newRow("2015 春节 block with make-up Sunday and Saturday")
-        << 2015
-        << QStringList{"2015-02-15\t班\t春节", "2015-02-18\t休\t春节", "2015-02-19\t休\t春节",
-                       "2015-02-20\t休\t春节", "2015-02-21\t休\t春节", "2015-02-22\t休\t春节",
-                       "2015-02-23\t休\t春节", "2015-02-24\t休\t春节", "2015-02-28\t班\t春节"};
-    QTest::newRow("2015 端午 off on Saturday and Monday") << 2015 << QStringList{"2015-06-20\t休\t端午", "2015-06-22\t休\t端午"};
-    QTest::newRow("2020 春节 lengthened") << 2020
-                                          << QStringList{"2020-01-19\t班\t春节", "2020-01-24\t休\t春节",
-                                                         "2020-01-25\t休\t春节", "2020-01-26\t休\t春节",
-                                                         "2020-01-27\t休\t春节", "2020-01-28\t休\t春节",
-                                                         "2020-01-29\t休\t春节", "2020-01-30\t休\t春节",
-                                                         "2020-01-31\t休\t春节", "2020-02-01\t休\t春节",
-                                                         "2020-02-02\t休\t春节"};
+        << 2015 << QStringList{"2015-02-15\t班\t春节", "2015-02-18\t休\t春节", "2015-02-19\t休\t春节",
+                               "2015-02-20\t休\t春节", "2015-02-21\t休\t春节", "2015-02-22\t休\t春节",
+                               "2015-02-23\t休\t春节", "2015-02-24\t休\t春节", "2015-02-28\t班\t春节"};
+    QTest::newRow("2015 端午 off on Saturday and Monday")
+        << 2015 << QStringList{"2015-06-20\t休\t端午", "2015-06-22\t休\t端午"};
+    QTest::newRow("2020 春节 lengthened")
+        << 2020
+        << QStringList{"2020-01-19\t班\t春节", "2020-01-24\t休\t春节", "2020-01-25\t休\t春节", "2020-01-26\t休\t春节",
+                       "2020-01-27\t休\t春节", "2020-01-28\t休\t春节", "2020-01-29\t休\t春节", "2020-01-30\t休\t春节",
+                       "2020-01-31\t休\t春节", "2020-02-01\t休\t春节", "2020-02-02\t休\t春节"};
 }
 
 void TestCliFeeds::holidayDays()
@@ -182,8 +180,8 @@ void TestCliFeeds::yearWithoutSchedule()
     QCOMPARE(result.status, status);
     QVERIFY(result.out.isEmpty());
     if (status == lumora::ExitNotFound) {
-        QCOMPARE(result.err, "holidays: the schedule of " + year +
-                                 " is not in the data, which holds the years 2004 to 2026\n");
+        QCOMPARE(result.err,
+                 "holidays: the schedule of " + year + " is not in the data, which holds the years 2004 to 2026\n");
     }
 }
 
@@ -345,8 +343,8 @@ void TestCliFeeds::anniversaries_data()
         << QStringList{"2020-06-06\t闰四月十五", "2021-05-26\t四月十五"};
     QTest::newRow("30th in a month of 29 days") << QStringList{"4", "30", "--from", "2018", "--to", "2019"}
                                                 << QStringList{"2018-06-13\t四月三十", "2019-06-02\t四月廿九"};
-    QTest::newRow("30th of a short leap month") << QStringList{"--leap", "4", "30", "--from", "2020", "--to", "2020"}
-                                                << QStringList{"2020-06-20\t闰四月廿九"};
+    QTest::newRow("30th of a short leap month")
+        << QStringList{"--leap", "4", "30", "--from", "2020", "--to", "2020"} << QStringList{"2020-06-20\t闰四月廿九"};
     QTest::newRow("腊月 falls in the next Gregorian year")
         << QStringList{"12", "8", "--from", "2015", "--to", "2015"} << QStringList{"2016-01-17\t腊月初八"};
 }
@@ -375,8 +373,8 @@ void TestCliFeeds::anniversaryComplaints_data()
     QTest::newRow("day 31") << QStringList{"1", "31"} << int(lumora::ExitBadInput);
     QTest::newRow("leap month never in the span")
         << QStringList{"--leap", "1", "1", "--from", "2018", "--to", "2020"} << int(lumora::ExitBadInput);
-    QTest::newRow("years past the tables") << QStringList{"1", "1", "--from", "2049", "--to", "2051"}
-                                           << int(lumora::ExitNotFound);
+    QTest::newRow("years past the tables")
+        << QStringList{"1", "1", "--from", "2049", "--to", "2051"} << int(lumora::ExitNotFound);
 }
 
 void TestCliFeeds::anniversaryComplaints()

@@ -11,8 +11,8 @@
 
 struct ParsedEvent {
     QString uid;
-    QDate start;   // DTSTART, a date
-    QDate end;     // DTEND, a date, exclusive
+    QDate start; // DTSTART, a date
+    QDate end;   // DTEND, a date, exclusive
     bool allDay = false;
     bool transparent = false;
     bool stamped = false; // a DTSTAMP in UTC
@@ -21,7 +21,7 @@ struct ParsedEvent {
 };
 
 struct ParsedFeed {
-    bool parsed = false;   // a VCALENDAR came back
+    bool parsed = false; // a VCALENDAR came back
     // What libical flagged while parsing. Its iTIP restriction check is left out: it wants
     // an ORGANIZER in every published event, which a feed of days has no one to name.
     int errors = 0;
