@@ -62,6 +62,12 @@ QMap<QDate, HolidayDay> queryHolidayMap(Query& query, const QDate& first, const 
     return days;
 }
 
+QString queryHolidayTitle(Query& query, const QDate& date)
+{
+    const QList<HolidayDay> days = queryHolidays(query, date, date);
+    return days.isEmpty() ? QString() : holidayTitle(days.first());
+}
+
 std::optional<HolidayYears> queryHolidayYears(Query& query)
 {
     query.close();

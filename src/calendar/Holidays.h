@@ -38,6 +38,10 @@ QList<HolidayDay> queryHolidays(Query& query, const QDate& first, const QDate& l
 // The same by date, for looking days up.
 QMap<QDate, HolidayDay> queryHolidayMap(Query& query, const QDate& first, const QDate& last);
 
+// "春节（休）" when the day is an off day or make-up workday, else empty. Throws like
+// queryHolidays.
+QString queryHolidayTitle(Query& query, const QDate& date);
+
 struct HolidayYears {
     int first = 0;
     int last = 0;

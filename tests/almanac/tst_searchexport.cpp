@@ -126,7 +126,8 @@ private Q_SLOTS:
         QCOMPARE(fake.saveDialogs.first().fileName, QStringLiteral("宜开市.ics"));
         const QByteArray written = readAll(fake.saveFileAnswer + QStringLiteral(".ics"));
         const QString today = fake.todayDate.toString(Qt::ISODate);
-        QCOMPARE(written, cliFeed({"search", "--activity", "开市", "--from", today, "--person", "1990-05-01", "--ics"}, fake.todayDate));
+        QCOMPARE(written, cliFeed({"search", "--activity", "开市", "--from", today, "--person", "1990-05-01", "--ics"},
+                                  fake.todayDate));
         QVERIFY(fake.errors.isEmpty());
     }
 
