@@ -74,9 +74,11 @@ int anniversary(const Invocation& invocation, QTextStream& out, QTextStream& err
     if (!month || !day)
         return ExitBadInput;
     const bool feed = invocation.hasFlag(u"--ics");
-    if (!feed && !invocation.value(u"-o").isNull()) {
-        err << "anniversary: -o writes a feed; add --ics\n";
-        return ExitBadInput;
+    for (const QStringView option : {u"-o", u"--name"}) {
+        if (!feed && !invocation.value(option).isNull()) {
+            err << "anniversary: " << option << " is for a feed; add --ics\n";
+            return ExitBadInput;
+        }
     }
     const LunarDay lunarDay{*month, *day, invocation.hasFlag(u"--leap")};
     const std::variant<YearSpan, int> span = yearsOf(invocation, lunarDay, err);

@@ -375,6 +375,7 @@ void TestCliFeeds::anniversaryComplaints_data()
         << QStringList{"--leap", "1", "1", "--from", "2018", "--to", "2020"} << int(lumora::ExitBadInput);
     QTest::newRow("years past the tables")
         << QStringList{"1", "1", "--from", "2049", "--to", "2051"} << int(lumora::ExitNotFound);
+    QTest::newRow("a name without --ics") << QStringList{"1", "1", "--name", "生日"} << int(lumora::ExitBadInput);
 }
 
 void TestCliFeeds::anniversaryComplaints()
@@ -390,7 +391,8 @@ void TestCliFeeds::anniversaryComplaints()
 // A name long enough to be folded, with the characters a TEXT value escapes.
 void TestCliFeeds::anniversaryFeed()
 {
-    const QString name = QStringLiteral("外婆的生日，全家团聚; 记得订蛋糕, 带上相册\\照片") + QString(30, u'福');
+    const QString name = QStringLiteral("外婆的生日，全家团聚; 记得订蛋糕, 带上相册\\照片") + QString(30, u'福') +
+                         QStringLiteral("𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷"); // characters of four octets
     const QStringList args{"anniversary", "8", "15", "--from", "2015", "--to", "2024"};
     const QStringList lines = linesOf(run(args).out);
     const QByteArray text = feedOf(args + QStringList{"--ics", "--name", name});
