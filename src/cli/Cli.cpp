@@ -169,8 +169,7 @@ constexpr std::array kCommands{
             u"FROM, TO: {dates}; both in one form, TO the same as FROM when left out",
             kCalendarOptions, kCalendarColumns, &cli::calendar},
     Command{u"month", u"YEAR MONTH",
-            u"a month of the perpetual calendar, today marked when in colour; 休 after the number of an official "
-            u"day off, 班 after a make-up workday",
+            u"a month of the perpetual calendar, today marked when in colour, 休 and 班 on official holidays",
             u"YEAR MONTH: whole numbers, leading zeros optional (2015 6, 2015 06), from {first} to {last}",
             {}, {}, &cli::month},
     Command{u"chart", u"", u"the boy-or-girl conception chart", {}, {}, {}, &cli::chart},
@@ -204,11 +203,11 @@ constexpr std::array kCommands{
     Command{u"holidays", u"YEAR", u"the official holidays of YEAR: its days off and make-up workdays, in date order",
             u"YEAR: a whole number; the years the data holds a schedule for are named when YEAR is not one of them",
             {}, kHolidayColumns, &cli::holidays},
-    Command{u"ics", u"[--from DATE] [--to DATE] [--include LIST] [-o FILE]",
+    Command{u"ics", u"[OPTIONS]",
             u"an iCalendar (RFC 5545) feed of lunar dates, festivals, solar terms and holidays, as all-day events",
             u"DATE: YYYY-MM-DD, from {first} to {last}",
             kIcsOptions, {}, &cli::ics},
-    Command{u"anniversary", u"[--leap] MONTH DAY [--from YEAR] [--to YEAR] [--name TEXT] [--ics] [-o FILE]",
+    Command{u"anniversary", u"[OPTIONS] MONTH DAY",
             u"the Gregorian day on which a lunar MONTH and DAY falls in each lunar year: one tab-separated line "
             u"each, the date and the lunar date",
             u"MONTH: 1 to 12; DAY: 1 to 30. A day of a leap month falls on the same day of the ordinary month in "
