@@ -63,6 +63,46 @@ std::variant<YearSpan, int> yearsOf(const Invocation& invocation, const LunarDay
     return years;
 }
 
+// The day in each year of the span; else the exit status after the complaint.
+std::variant<QList<QDate>, int> datesOf(const LunarDay& lunarDay, const YearSpan& years, QTextStream& err)
+{
+    bool leapSeen = false;
+    QList<QDate> dates;
+    for (int year = years.first; year <= years.last; ++year) {
+        const QDate date = anniversaryIn(year, lunarDay);
+        if (!date.isValid()) {
+            err << "anniversary: "
+                << outsideTablesComplaint(
+                       QStringLiteral("%1 of the lunar year %2").arg(lunarDayText(lunarDay)).arg(year))
+                << '\n';
+            return int(ExitNotFound);
+        }
+        leapSeen = leapSeen || (lunarDay.leap && hasLeapMonth(year, lunarDay.month));
+        dates << date;
+    }
+    if (lunarDay.leap && !leapSeen) {
+        err << "anniversary: no lunar year from " << years.first << " to " << years.last << " has a leap month after "
+            << CnMonthName(lunarDay.month * 100 + 1) << '\n';
+        return int(ExitBadInput);
+    }
+    return dates;
+}
+
+// All-day events named `name` (农历 and the lunar day asked for when empty), each with
+// the lunar date it falls on.
+IcsCalendar feedOf(const LunarDay& lunarDay, const QList<QDate>& dates, QString name)
+{
+    if (name.isEmpty())
+        name = QStringLiteral("农历") + lunarDayText(lunarDay);
+    const QString kind =
+        QStringLiteral("anniversary-%1%2-%3").arg(lunarDay.leap ? u"L" : u"").arg(lunarDay.month).arg(lunarDay.day);
+    IcsCalendar calendar{name, {}, {}};
+    for (const QDate& date : dates)
+        calendar.events << IcsEvent{icsUid(date, kind), date, date, name,
+                                    QStringLiteral("农历") + lunarDateText(CnDateOf(date))};
+    return calendar;
+}
+
 } // namespace
 
 int anniversary(const Invocation& invocation, QTextStream& out, QTextStream& err)
@@ -84,43 +124,15 @@ int anniversary(const Invocation& invocation, QTextStream& out, QTextStream& err
     const std::variant<YearSpan, int> span = yearsOf(invocation, lunarDay, err);
     if (const int* status = std::get_if<int>(&span))
         return *status;
-    const YearSpan years = std::get<YearSpan>(span);
-
-    bool leapSeen = false;
-    QList<QDate> dates;
-    for (int year = years.first; year <= years.last; ++year) {
-        const QDate date = anniversaryIn(year, lunarDay);
-        if (!date.isValid()) {
-            err << "anniversary: "
-                << outsideTablesComplaint(
-                       QStringLiteral("%1 of the lunar year %2").arg(lunarDayText(lunarDay)).arg(year))
-                << '\n';
-            return ExitNotFound;
-        }
-        leapSeen = leapSeen || (lunarDay.leap && hasLeapMonth(year, lunarDay.month));
-        dates << date;
-    }
-    if (lunarDay.leap && !leapSeen) {
-        err << "anniversary: no lunar year from " << years.first << " to " << years.last << " has a leap month after "
-            << CnMonthName(lunarDay.month * 100 + 1) << '\n';
-        return ExitBadInput;
-    }
-
-    if (!feed) {
-        for (const QDate& date : dates)
-            out << date.toString(Qt::ISODate) << '\t' << lunarDateText(CnDateOf(date)) << '\n';
-        return ExitOk;
-    }
-    QString name = invocation.value(u"--name");
-    if (name.isEmpty())
-        name = QStringLiteral("农历") + lunarDayText(lunarDay);
-    const QString kind =
-        QStringLiteral("anniversary-%1%2-%3").arg(lunarDay.leap ? u"L" : u"").arg(lunarDay.month).arg(lunarDay.day);
-    IcsCalendar calendar{name, {}, {}};
+    const std::variant<QList<QDate>, int> found = datesOf(lunarDay, std::get<YearSpan>(span), err);
+    if (const int* status = std::get_if<int>(&found))
+        return *status;
+    const QList<QDate>& dates = std::get<QList<QDate>>(found);
+    if (feed)
+        return writeFeed(invocation, feedOf(lunarDay, dates, invocation.value(u"--name")), out, err);
     for (const QDate& date : dates)
-        calendar.events << IcsEvent{icsUid(date, kind), date, date, name,
-                                    QStringLiteral("农历") + lunarDateText(CnDateOf(date))};
-    return writeFeed(invocation, calendar, out, err);
+        out << date.toString(Qt::ISODate) << '\t' << lunarDateText(CnDateOf(date)) << '\n';
+    return ExitOk;
 }
 
 } // namespace lumora::cli
