@@ -25,3 +25,8 @@ CREATE TABLE shuxianglove (
   content1 TEXT, content2 TEXT, content3 TEXT, content4 TEXT,
   PRIMARY KEY (shengxiao1, shengxiao2)
 );
+-- The official holidays of the State Council's yearly schedules: each off day (休) and
+-- make-up workday (班) with the name of its holiday.
+CREATE TABLE holidays (
+  gn TEXT PRIMARY KEY, kind TEXT, name TEXT
+);

@@ -81,6 +81,10 @@ _lumora_cli() {
             mapfile -t COMPREPLY < <(compgen -W "auto always never" -- "$cur")
             return
             ;;
+        --include | --include=)
+            mapfile -t COMPREPLY < <(compgen -W "lunar festivals terms holidays" -- "$cur")
+            return
+            ;;
         --exclude | --exclude=)
             mapfile -t COMPREPLY < <(compgen -W "东 南 西 北" -- "$cur")
             return

@@ -16,9 +16,9 @@ constexpr QStringView kHourlySql =
 
 DayFacts factsOf(const Query& query)
 {
-    return DayFacts{query.text(DutyGod),     query.text(Path),      query.text(Mansion),
-                    query.text(MansionLuck), query.text(Joy),       query.text(Fortune),
-                    query.text(Wealth),      query.text(YangNoble), query.text(YinNoble)};
+    return DayFacts{
+        query.text(DutyGod), query.text(Path),   query.text(Mansion),   query.text(MansionLuck), query.text(Joy),
+        query.text(Fortune), query.text(Wealth), query.text(YangNoble), query.text(YinNoble),    {}};
 }
 
 DoubleHour hourOf(const Query& query)
@@ -56,6 +56,11 @@ QStringList DayFacts::lines() const
         QStringLiteral("星宿:%1(%2)").arg(mansion, mansionLuck),
         QStringLiteral("吉神方位:喜神%1 福神%2 财神%3 阳贵%4 阴贵%5").arg(joy, fortune, wealth, yangNoble, yinNoble),
     };
+}
+
+QStringList DayFacts::shownLines() const
+{
+    return holiday.isEmpty() ? lines() : lines() << QStringLiteral("节假日:") + holiday;
 }
 
 std::optional<HourlyAlmanac> queryHourlyAlmanac(Query& query, const QString& dateText)

@@ -42,9 +42,15 @@ struct DayFacts {
     QString yangNoble;
     QString yinNoble;
 
+    // The official holiday of the day, "春节（休）"; empty on other days. The window fills
+    // it in (Holidays.h); the command line's facts leave it out.
+    QString holiday;
+
     bool isHuangdao() const;
     // "值神:天牢(黑道)", "星宿:翼火蛇(凶)", "吉神方位:喜神西南 福神西北 …".
     QStringList lines() const;
+    // What the almanac window shows: the lines, then "节假日:春节（休）" on a holiday.
+    QStringList shownLines() const;
 };
 
 // What the almanac window shows beside the entry.

@@ -101,16 +101,22 @@ DaySearchReport searchDays(const DaySearchConditions& conditions, QDate today, c
 {
     const auto checked = checkConditions(conditions);
     if (const auto* complaints = std::get_if<QStringList>(&checked))
-        return DaySearchReport{true, *complaints, {}, 0};
+        return DaySearchReport{true, *complaints, {}, 0, {}, {}, {}, {}};
     const CheckedConditions& valid = std::get<CheckedConditions>(checked);
 
     Query query;
     query.setConnectionString(connectionString);
     const SearchOutcome outcome = search(query, valid, today);
 
-    DaySearchReport report{false, daySearchMemo(valid, outcome), {}, static_cast<int>(outcome.daysWithoutData.size())};
-    for (const FoundDay& day : outcome.days)
+    DaySearchReport report{
+        false, daySearchMemo(valid, outcome), {}, static_cast<int>(outcome.daysWithoutData.size()), {}, {}, {}, {}};
+    report.wanted = wanted(valid);
+    report.conditionLines = daySearchHeading(valid, outcome);
+    for (const FoundDay& day : outcome.days) {
         report.days << day.date;
+        report.dayLines << daySearchDayLine(day, valid.persons);
+        report.harmonyDays << harmonisesWithAll(day);
+    }
     return report;
 }
 

@@ -39,6 +39,13 @@ struct DaySearchReport {
     // Days of the span the almanac table has no row for (past its end, for one); the
     // memo says so, and the search is then incomplete.
     int daysWithoutData = 0;
+    // The parts of the memo a calendar feed of the days takes (DaySearchFeed.h): "宜嫁娶",
+    // the heading that restates the conditions, and per day kept its line and whether it
+    // is in harmony with every person (★).
+    QString wanted;
+    QStringList conditionLines;
+    QStringList dayLines;
+    QList<bool> harmonyDays;
 };
 
 // Runs the search from `today` over the almanac table behind `connectionString`.

@@ -2,6 +2,8 @@
 
 #include "almanac/DaySearchMemo.h"
 #include "almanac/lumora.h"
+#include "almanac/DaySearchFeed.h"
+#include "data/SafeFileWriting.h"
 #include "data/uShare.h"
 #include "forms/EditableList.h"
 #include "forms/FormRows.h"
@@ -10,6 +12,7 @@
 #include "platform/MemoPrinter.h"
 #include "platform/Platform.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -133,6 +136,9 @@ DaySearchForm::DaySearchForm(const DaySearchFormWords& words, QWidget* parent) :
 
     connect(RzBitBtn1, &QPushButton::clicked, this, &DaySearchForm::RzBitBtn1Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &DaySearchForm::RzBitBtn3Click);
+    exportAction_ = new QAction(QStringLiteral("导出到日历…"), this);
+    exportAction_->setEnabled(false);
+    connect(exportAction_, &QAction::triggered, this, &DaySearchForm::exportToCalendar);
     connectMemoDays();
 
     FormCreate();
@@ -163,6 +169,7 @@ QMenu* DaySearchForm::memoMenu(QPoint pos)
     openDay->setEnabled(day.has_value());
     if (day)
         connect(openDay, &QAction::triggered, this, [this, day] { showDayAlmanac(*this, *day); });
+    menu->addAction(exportAction_);
     return menu;
 }
 
@@ -211,6 +218,30 @@ void DaySearchForm::RzBitBtn1Click()
     runReportingErrors([this] {
         const DaySearchReport report = searchDays(conditions(), platform().today(), birthConnection_);
         Memo1->setPlainText(report.lines.join(u'\n'));
+        setExportedReport(report);
+    });
+}
+
+void DaySearchForm::setExportedReport(const DaySearchReport& report)
+{
+    shownReport_ = report.badInput ? std::nullopt : std::optional(report);
+    exportAction_->setEnabled(shownReport_.has_value());
+}
+
+void DaySearchForm::exportToCalendar()
+{
+    if (!shownReport_)
+        return;
+    runReportingErrors([this] {
+        QString path = platform().saveFileName(this, QStringLiteral("导出到日历"), QStringLiteral("日历文件 (*.ics)"),
+                                               shownReport_->wanted + QStringLiteral(".ics"));
+        if (path.isEmpty())
+            return;
+        if (!path.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive))
+            path += QStringLiteral(".ics");
+        IcsCalendar calendar = daySearchFeed(*shownReport_);
+        calendar.stamp = platform().today().startOfDay(Qt::UTC);
+        writeFileWhole(path, icsText(calendar));
     });
 }
 

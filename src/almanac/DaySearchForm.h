@@ -18,6 +18,7 @@
 
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -62,6 +63,9 @@ public:
     void RzBitBtn1Click();
     // "打印": the memo report printing of Memo1.
     void RzBitBtn3Click();
+    // Memo1's context menu entry "导出到日历…": the days of the search the memo shows as an
+    // iCalendar feed (DaySearchFeed.h), into a file the save dialog names.
+    void exportToCalendar();
 
     // The search's conditions as the window shows them: the texts as typed, and only the
     // persons whose check box is checked and enabled.
@@ -106,6 +110,11 @@ private:
     QHBoxLayout* spanRow_;
     QGroupBox* resultGroup_;
     QString birthConnection_; // the almanac data file the search reads
+
+    // The search the memo shows, for the export; none before the first or after bad input.
+    void setExportedReport(const DaySearchReport& report);
+    std::optional<DaySearchReport> shownReport_;
+    QAction* exportAction_;
 };
 
 } // namespace lumora

@@ -8,17 +8,9 @@
 namespace lumora {
 namespace {
 
-constexpr QChar kHarmonyMark = u'★';
-
 QString isoDate(const QDate& date)
 {
     return date.toString(Qt::ISODate);
-}
-
-// "宜嫁娶" or "忌嫁娶".
-QString wanted(const CheckedConditions& conditions)
-{
-    return (conditions.avoid ? u'忌' : u'宜') + conditions.activity;
 }
 
 QString personLine(const Birth& person)
@@ -31,7 +23,14 @@ QString personLine(const Birth& person)
     return line;
 }
 
-QStringList heading(const CheckedConditions& conditions, const SearchOutcome& outcome)
+} // namespace
+
+QString wanted(const CheckedConditions& conditions)
+{
+    return (conditions.avoid ? u'忌' : u'宜') + conditions.activity;
+}
+
+QStringList daySearchHeading(const CheckedConditions& conditions, const SearchOutcome& outcome)
 {
     QStringList lines{QStringLiteral("测算：%1（%2 至 %3）%4的日子")
                           .arg(conditions.span, isoDate(outcome.first), isoDate(outcome.last), wanted(conditions))};
@@ -54,9 +53,7 @@ bool harmonisesWithAll(const FoundDay& day)
                                                     [](BranchHarmony h) { return h == BranchHarmony::None; });
 }
 
-// "2015-06-10 星期三 农历四月廿四 丁巳日 冲猪(辛亥)煞东", and "★人员1三合" on a day in
-// harmony with every person.
-QString dayLine(const FoundDay& day, const QList<Birth>& persons)
+QString daySearchDayLine(const FoundDay& day, const QList<Birth>& persons)
 {
     QStringList parts{isoDate(day.date), weekdayName(day.date.dayOfWeek())};
     if (const CnDateCode code = CnDateOf(day.date); code != 0)
@@ -70,6 +67,8 @@ QString dayLine(const FoundDay& day, const QList<Birth>& persons)
     }
     return parts.join(u' ');
 }
+
+namespace {
 
 bool isOneRun(const QList<QDate>& days)
 {
@@ -119,10 +118,10 @@ constexpr qsizetype kIsoDateLength = 10; // "2015-06-10"
 
 QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutcome& outcome)
 {
-    QStringList lines = heading(conditions, outcome);
+    QStringList lines = daySearchHeading(conditions, outcome);
     lines << QString();
     for (const FoundDay& day : outcome.days)
-        lines << dayLine(day, conditions.persons);
+        lines << daySearchDayLine(day, conditions.persons);
     if (!outcome.daysWithoutData.isEmpty())
         lines << missingDataLine(outcome);
     lines << closingLine(conditions, outcome);

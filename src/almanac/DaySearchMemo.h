@@ -33,5 +33,14 @@ QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutco
 // The day a line of the memo begins with, as the lines of found days do ("2015-06-10 星期三
 // …"); nothing for any other line.
 std::optional<QDate> dayOfMemoLine(QStringView line);
+// The memo's parts: "宜嫁娶" or "忌嫁娶"; the heading that restates the conditions; a kept
+// day's line, "2015-06-10 星期三 农历四月廿四 丁巳日 冲猪(辛亥)煞东", and "★人员1三合" after
+// it on a day in harmony with every person.
+QString wanted(const CheckedConditions& conditions);
+QStringList daySearchHeading(const CheckedConditions& conditions, const SearchOutcome& outcome);
+QString daySearchDayLine(const FoundDay& day, const QList<Birth>& persons);
+// Whether the day is in 六合 or 三合 with every person (there is at least one): marked ★.
+bool harmonisesWithAll(const FoundDay& day);
+inline constexpr QChar kHarmonyMark = u'★';
 
 } // namespace lumora

@@ -18,8 +18,10 @@ constexpr std::array<QStringView, kDoubleHourCount> kHourRanges{
     u"13:00-14:59", u"15:00-16:59", u"17:00-18:59", u"19:00-20:59", u"21:00-22:59", u"23:00-23:59"};
 // Every day's facts have the same words, each of as many characters, as these: one
 // wrapping at the table's width fits them all.
-constexpr std::array<QStringView, 3> kSampleFacts{u"值神:天牢(黑道)", u"星宿:翼火蛇(凶)",
-                                                  u"吉神方位:喜神西南 福神西北 财神西南 阳贵正西 阴贵西北"};
+// A holiday's place is kept on every day, so the table does not move between days.
+constexpr std::array<QStringView, 4> kSampleFacts{u"值神:天牢(黑道)", u"星宿:翼火蛇(凶)",
+                                                  u"吉神方位:喜神西南 福神西北 财神西南 阳贵正西 阴贵西北",
+                                                  u"节假日:国庆节（休）"};
 constexpr QStringView kFactSeparator = u"  ";
 
 // 吉 in red and 凶 in green, as printed almanacs colour them.
@@ -100,7 +102,7 @@ QStringList joinLines(const QStringList& words, const QList<int>& counts)
 
 QString accessibleText(const HourlyAlmanac& day)
 {
-    QStringList lines = day.facts.lines();
+    QStringList lines = day.facts.shownLines();
     for (const DoubleHour& hour : day.hours)
         lines << hour.fields().join(QLatin1Char(' '));
     return lines.join(QLatin1Char('\n'));
@@ -119,7 +121,7 @@ HoursView::HoursView(QWidget* parent) : QWidget(parent), measures_(measure(font(
 void HoursView::showDay(const std::optional<HourlyAlmanac>& day)
 {
     day_ = day;
-    factLines_ = day_ ? joinLines(factWords(day_->facts.lines()), measures_.factWordsPerLine) : QStringList();
+    factLines_ = day_ ? joinLines(factWords(day_->facts.shownLines()), measures_.factWordsPerLine) : QStringList();
     setAccessibleDescription(day_ ? accessibleText(*day_) : QString());
     update();
 }

@@ -3,6 +3,7 @@
 #include "almanac/DailyAlmanac.h"
 #include "almanac/DayHours.h"
 #include "almanac/HoursPanel.h"
+#include "calendar/Holidays.h"
 #include "data/uShare.h"
 #include "forms/DateLists.h"
 #include "forms/FormFonts.h"
@@ -79,6 +80,15 @@ constexpr std::array<GlossaryEntry, 32> kGlossary{{
     {u"挂匾", u"指悬挂招牌或各种匾额"},
 }};
 // clang-format on
+
+// The day's facts name its official holiday, where it has one.
+std::optional<HourlyAlmanac> withHoliday(Query& query, std::optional<HourlyAlmanac> day, const PickedDate& picked)
+{
+    if (day)
+        day->facts.holiday =
+            queryHolidayTitle(query, QDate(picked.year.toInt(), picked.month.toInt(), picked.day.toInt()));
+    return day;
+}
 
 } // namespace
 
@@ -217,7 +227,7 @@ void TFormLumora::RzBitBtn1Click()
     updateDaySteps();
     runReportingErrors([&] {
         const std::optional<AlmanacEntry> entry = queryDailyAlmanac(ADOQuery1, picked->dateText);
-        hoursPanel->showDay(queryHourlyAlmanac(ADOQuery1, picked->dateText));
+        hoursPanel->showDay(withHoliday(ADOQuery1, queryHourlyAlmanac(ADOQuery1, picked->dateText), *picked));
         if (!entry) {
             // Another day's entry must not stand under this date.
             Label1->clear();

@@ -253,6 +253,7 @@ void TFRM_Date::BuildDayCells()
         for (const ClickableLabel* label : {dayLabel, cnDayLabel})
             connect(label, &ClickableLabel::doubleClicked, this, [this, cell] { dayDoubleClick(cell); });
     }
+    holidayMarks_.build(*this, QList<QLabel*>(DayLabels.begin(), DayLabels.end()));
 }
 
 void TFRM_Date::ShowMonth(const QDate& date)
@@ -284,6 +285,9 @@ void TFRM_Date::ShowMonth(const QDate& date)
     }
 
     setDayNotes(QDate(date.year(), date.month(), 1), static_cast<int>(texts.size()));
+    holidayMarks_.show(notesQuery_, QDate(date.year(), date.month(), 1), firstCell_,
+                       QList<QLabel*>(DayLabels.begin(), DayLabels.end()),
+                       QList<QLabel*>(CnDayLabels.begin(), CnDayLabels.end()));
 
     // Only the cells of the month's days show. Set once per cell rather than hiding all
     // and showing some: each change of visibility costs an update of the window.

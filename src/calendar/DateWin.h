@@ -7,7 +7,9 @@
 //   press on a cell ──> selection mark moves;  click ──> SelDay (no redraw)
 //   ShowMonth ──queryDayNotes──> each drawn cell's tooltip: overview, 值神, 宜, 忌
 //   double-click on a cell ──DayAlmanacOpener──> the day's almanac, a window of the calendar
+//   ShowMonth ──HolidayMarks──> 休 / 班 in the corner of holiday cells, their name in the tooltip
 
+#include "calendar/HolidayMarks.h"
 #include "data/Query.h"
 
 #include <QDate>
@@ -106,6 +108,7 @@ private:
     int firstCell_ = 1;
     QDate shownFirstDay_; // the 1st of the shown month
     Query notesQuery_;
+    HolidayMarks holidayMarks_;
 
     // The user's last choice; SelDay may exceed the length of the shown month.
     quint16 SelYear = 0;

@@ -5,6 +5,9 @@
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/MonthGrid.h"
+#include "data/Error.h"
+#include "data/Query.h"
+#include "data/uShare.h"
 
 #include <QDate>
 
@@ -31,6 +34,19 @@ void appendCalendarLine(QString& line, const QDate& date, CnDateCode code, CnDat
                                  SolarTermName(date), GregFestival(day, date), ConstellationName(date)})
         line.append(tab).append(field);
     line.append(u'\n');
+}
+
+// The month's official holidays; none without a readable data file, for the month view
+// needs none.
+QMap<QDate, HolidayDay> monthHolidays(const Invocation& invocation, const QDate& firstDay)
+{
+    try {
+        Query query;
+        query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
+        return queryHolidayMap(query, firstDay, firstDay.addDays(firstDay.daysInMonth() - 1));
+    } catch (const Error&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -108,7 +124,8 @@ int month(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << "month: " << outsideTablesComplaint(QStringLiteral("year %1").arg(*year)) << '\n';
         return ExitNotFound;
     }
-    out << monthGridText(*year, *monthNumber, invocation.colour, invocation.context.today);
+    out << monthGridText(*year, *monthNumber, invocation.colour, invocation.context.today,
+                         monthHolidays(invocation, QDate(*year, *monthNumber, 1)));
     return ExitOk;
 }
 

@@ -107,6 +107,35 @@ constexpr std::array kSearchOptions{
                                       u"commas"},
     HelpRow{u"--from DATE",           u"the first day of the span instead of today, in any one-argument form of DATE"},
     HelpRow{u"--huangdao",            u"keep only 黄道 days, those whose duty god (值神) is 黄道; the heading says so"},
+    HelpRow{u"--ics",                 u"an iCalendar feed of the days kept instead of the lines: all-day events named by "
+                                      u"the activity (宜嫁娶), ★ before the days in harmony with every person, the "
+                                      u"conditions in each event's description"},
+    HelpRow{u"-o FILE",               u"with --ics: write the feed into FILE, whole or not at all, instead of to standard "
+                                      u"output"},
+};
+
+constexpr std::array kHolidayColumns{
+    HelpRow{u"date", u"the day, YYYY-MM-DD"},
+    HelpRow{u"kind", u"休 for a day off, 班 for a make-up workday (a weekend day worked)"},
+    HelpRow{u"name", u"the holiday, e.g. 春节, 国庆节"},
+};
+
+constexpr std::array kIcsOptions{
+    HelpRow{u"--from DATE",    u"the first day of the feed: YYYY-MM-DD; 1 January of this year when left out"},
+    HelpRow{u"--to DATE",      u"the last day of the feed: YYYY-MM-DD; 31 December of this year when left out"},
+    HelpRow{u"--include LIST", u"what the feed holds, separated by commas: lunar (each day's lunar date), festivals "
+                               u"(lunar and Gregorian), terms (solar terms), holidays (off days and make-up workdays, "
+                               u"one event per run of days); all four when left out"},
+    HelpRow{u"-o FILE",        u"write the feed into FILE, whole or not at all, instead of to standard output"},
+};
+
+constexpr std::array kAnniversaryOptions{
+    HelpRow{u"--leap",      u"the day of the leap month after MONTH (闰MONTH)"},
+    HelpRow{u"--from YEAR", u"the first lunar year; the next ten from today when --from and --to are left out"},
+    HelpRow{u"--to YEAR",   u"the last lunar year; nine after the first when left out"},
+    HelpRow{u"--name TEXT", u"with --ics: the events' name; 农历 and the lunar day when left out"},
+    HelpRow{u"--ics",       u"an iCalendar feed of all-day events instead of the lines"},
+    HelpRow{u"-o FILE",     u"with --ics: write the feed into FILE, whole or not at all, instead of to standard output"},
 };
 
 // Accepted before the command and after it.
@@ -142,7 +171,8 @@ constexpr std::array kCommands{
             u"one tab-separated line per day: lunar date, solar term, festivals, zodiac, star sign",
             u"FROM, TO: {dates}; both in one form, TO the same as FROM when left out",
             kCalendarOptions, kCalendarColumns, &cli::calendar},
-    Command{u"month", u"YEAR MONTH", u"a month of the perpetual calendar, today marked when in colour",
+    Command{u"month", u"YEAR MONTH",
+            u"a month of the perpetual calendar, today marked when in colour, 休 and 班 on official holidays",
             u"YEAR MONTH: whole numbers, leading zeros optional (2015 6, 2015 06), from {first} to {last}",
             {}, {}, &cli::month},
     Command{u"chart", u"", u"the boy-or-girl conception chart", {}, {}, {}, &cli::chart},
@@ -173,6 +203,19 @@ constexpr std::array kCommands{
             kSearchOptions, {}, &cli::search},
     Command{u"pair", u"MAN WOMAN", u"the zodiac pairing of a man's and a woman's animal, from VeltaBirth.dll",
             u"MAN, WOMAN: a zodiac animal each, one character: {animals}", {}, {}, &cli::pair},
+    Command{u"holidays", u"YEAR", u"the official holidays of YEAR: its days off and make-up workdays, in date order",
+            u"YEAR: a whole number; the years the data holds a schedule for are named when YEAR is not one of them",
+            {}, kHolidayColumns, &cli::holidays},
+    Command{u"ics", u"[OPTIONS]",
+            u"an iCalendar (RFC 5545) feed of lunar dates, festivals, solar terms and holidays, as all-day events",
+            u"DATE: YYYY-MM-DD, from {first} to {last}",
+            kIcsOptions, {}, &cli::ics},
+    Command{u"anniversary", u"[OPTIONS] MONTH DAY",
+            u"the Gregorian day on which a lunar MONTH and DAY falls in each lunar year: one tab-separated line "
+            u"each, the date and the lunar date",
+            u"MONTH: 1 to 12; DAY: 1 to 30. A day of a leap month falls on the same day of the ordinary month in "
+            u"years without that leap month; a 30th falls on the 29th of a month of 29 days",
+            kAnniversaryOptions, {}, &cli::anniversary},
     Command{u"help", u"[COMMAND]", u"this text, or the usage of COMMAND", {}, {}, {}, &help},
 };
 // clang-format on

@@ -54,6 +54,9 @@ int netname(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int bodysign(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int search(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int pair(const Invocation& invocation, QTextStream& out, QTextStream& err);
+int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err);
+int ics(const Invocation& invocation, QTextStream& out, QTextStream& err);
+int anniversary(const Invocation& invocation, QTextStream& out, QTextStream& err);
 
 // The twelve zodiac animals as `pair` takes them, "鼠 牛 … 猪".
 QString animalList();

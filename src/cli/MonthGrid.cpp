@@ -35,6 +35,10 @@ constexpr QStringView kWeekendSgr = u"38;5;196";
 // Black on green (#00D700), the window's green block behind the selected day's number:
 // its own background, 10.7:1, whatever the terminal's.
 constexpr QStringView kTodaySgr = u"38;5;16;48;5;40";
+// The calendar window's red 休 and grey 班: #FF0000 as the weekends, and #808080, 5.3:1 on
+// black and 4.0:1 on white.
+constexpr QStringView kOffDaySgr = u"38;5;196";
+constexpr QStringView kWorkdaySgr = u"38;5;244";
 
 QStringView toneSgr(CellTone tone)
 {
@@ -55,13 +59,42 @@ int displayWidth(QStringView text)
     return width;
 }
 
-// One column: `text` centred, painted in `sgr` (none when empty) after its width is measured.
+struct Piece {
+    QString text;
+    QStringView sgr; // none when empty
+};
+
+// One column: the pieces side by side and centred, each painted in its `sgr` after the
+// width is measured.
+QString centredPieces(const QList<Piece>& pieces)
+{
+    int width = 0;
+    QString shown;
+    for (const Piece& piece : pieces) {
+        width += displayWidth(piece.text);
+        shown += piece.sgr.isEmpty() || piece.text.isEmpty()
+                     ? piece.text
+                     : QStringLiteral("\x1b[%1m%2\x1b[0m").arg(piece.sgr, piece.text);
+    }
+    const int gap = kColumnWidth - width;
+    const int left = gap / 2;
+    return QString(left, u' ') + shown + QString(gap - left, u' ');
+}
+
 QString centredCell(const QString& text, QStringView sgr = {})
 {
-    const int gap = kColumnWidth - displayWidth(text);
-    const int left = gap / 2;
-    const QString shown = sgr.isEmpty() || text.isEmpty() ? text : QStringLiteral("\x1b[%1m%2\x1b[0m").arg(sgr, text);
-    return QString(left, u' ') + shown + QString(gap - left, u' ');
+    return centredPieces({Piece{text, sgr}});
+}
+
+// The day's number, and after it 休 or 班 on an official holiday, which reads without
+// colour too.
+QString dayNumberCell(int day, QStringView numberSgr, const HolidayDay* holiday, bool colour)
+{
+    QList<Piece> pieces{Piece{QString::number(day), numberSgr}};
+    if (holiday != nullptr)
+        pieces << Piece{holidayMark(holiday->kind),
+                        colour ? (holiday->kind == HolidayKind::Off ? kOffDaySgr : kWorkdaySgr) : QStringView()};
+    return centredPieces(pieces);
 }
 
 void appendLine(QString& out, QString line)
@@ -73,7 +106,7 @@ void appendLine(QString& out, QString line)
 
 } // namespace
 
-QString monthGridText(int year, int month, bool colour, const QDate& today)
+QString monthGridText(int year, int month, bool colour, const QDate& today, const QMap<QDate, HolidayDay>& holidays)
 {
     const QDate first(year, month, 1);
     QString out;
@@ -101,7 +134,9 @@ QString monthGridText(int year, int month, bool colour, const QDate& today)
                 continue;
             }
             const DayCellText& cellText = cellTexts[day - 1];
-            numbers += centredCell(QString::number(day), day == todayNumber ? kTodaySgr : QStringView());
+            const auto holiday = holidays.constFind(QDate(year, month, day));
+            numbers += dayNumberCell(day, day == todayNumber ? kTodaySgr : QStringView(),
+                                     holiday == holidays.constEnd() ? nullptr : &*holiday, colour);
             texts += centredCell(cellText.text, colour ? toneSgr(cellText.tone) : QStringView());
         }
         appendLine(out, numbers);

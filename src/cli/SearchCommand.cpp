@@ -1,10 +1,12 @@
 #include "almanac/ActivityWords.h"
 #include "almanac/DaySearch.h"
 #include "almanac/FieldComplaint.h"
+#include "almanac/DaySearchFeed.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
+#include "cli/FeedOutput.h"
 #include "data/Error.h"
 #include "data/uShare.h"
 
@@ -71,6 +73,11 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
 {
     if (!invocation.args.isEmpty())
         return usageComplaint(invocation, err);
+    const bool feed = invocation.hasFlag(u"--ics");
+    if (!feed && !invocation.value(u"-o").isNull()) {
+        err << "search: -o writes a feed; add --ics\n";
+        return ExitBadInput;
+    }
 
     QDate today = invocation.context.today;
     if (const QString from = invocation.value(u"--from"); !from.isNull()) {
@@ -115,11 +122,13 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
         }
         const DaySearchReport report = searchDays(conditions, today, connectionString);
         QTextStream& lines = report.badInput ? err : out;
-        for (const QString& line : report.lines)
-            lines << line << '\n';
+        if (report.badInput || !feed)
+            for (const QString& line : report.lines)
+                lines << line << '\n';
         if (report.badInput)
             return ExitBadInput;
-        return report.daysWithoutData > 0 ? ExitNotFound : ExitOk;
+        const int status = feed ? writeFeed(invocation, daySearchFeed(report), out, err) : int(ExitOk);
+        return status == ExitOk && report.daysWithoutData > 0 ? ExitNotFound : status;
     } catch (const Error& error) {
         err << error.message() << '\n';
         return ExitDataFile;

@@ -1,12 +1,12 @@
 #include "divination/SxPeid.h"
 
 #include "data/Error.h"
+#include "data/SafeFileWriting.h"
 #include "data/uShare.h"
 #include "divination/ZodiacPairing.h"
 #include "forms/FormRows.h"
 #include "forms/FormWindow.h"
 #include "forms/Opener.h"
-#include "forms/SafeFileWriting.h"
 #include "platform/ErrorReport.h"
 #include "platform/Platform.h"
 

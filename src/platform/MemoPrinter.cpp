@@ -1,8 +1,8 @@
 #include "platform/MemoPrinter.h"
 
 #include "data/Error.h"
+#include "data/SafeFileWriting.h"
 #include "forms/FormFonts.h"
-#include "forms/SafeFileWriting.h"
 #include "platform/Platform.h"
 
 #include <QBuffer>

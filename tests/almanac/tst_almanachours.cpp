@@ -129,6 +129,22 @@ private Q_SLOTS:
         QCOMPARE(hourTipAt(view(window), row, column), tip);
     }
 
+    // The facts name an official holiday, typed as a user types the day; the table stays
+    // where it stands on other days.
+    void factsNameTheHoliday()
+    {
+        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        const QRect table = view(window)->cellRect(0, 0);
+        query(window, QStringLiteral("2015"), QStringLiteral("2"), QStringLiteral("28"));
+        QVERIFY2(facts(window).endsWith(QStringLiteral("节假日:春节（班）")), qPrintable(facts(window)));
+        QCOMPARE(view(window)->cellRect(0, 0), table);
+        query(window, QStringLiteral("2015"), QStringLiteral("10"), QStringLiteral("1"));
+        QVERIFY2(facts(window).endsWith(QStringLiteral("节假日:国庆节（休）")), qPrintable(facts(window)));
+        query(window, QStringLiteral("2015"), QStringLiteral("10"), QStringLiteral("8"));
+        QVERIFY2(!facts(window).contains(QStringLiteral("节假日")), qPrintable(facts(window)));
+        QVERIFY(fake.errors.isEmpty());
+    }
+
     void followsTheDayAndEmptiesWithoutData()
     {
         QPointer<TFormLumora> window = ShowDailyAlmanac();

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 
@@ -379,6 +380,54 @@ private Q_SLOTS:
         QVERIFY(almanac && almanac->isVisible());
         QTest::keyClick(almanac->windowHandle(), Qt::Key_Left, Qt::AltModifier);
         QVERIFY(control<QLabel>(almanac, "Label1")->text().startsWith(QStringLiteral("2015-06-30  ")));
+
+    // The official holidays: 休 in red and 班 in grey in the corner of the cell, which
+    // leaves clicks and hovering to the cell; the holiday leads the day's tooltip.
+    void holidaysAreMarkedInTheirCells_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("mark"); // empty: none shown
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("2015-02-18 春节 off") << 18 << "休" << QRgb(0xE00000) << "春节（休）\n2015-02-18  农历";
+        QTest::newRow("2015-02-28 make-up Saturday") << 28 << "班" << QRgb(0x808080) << "春节（班）\n2015-02-28  农历";
+        QTest::newRow("2015-02-17 a workday") << 17 << "" << QRgb(0) << "2015-02-17  农历";
+    }
+    void holidaysAreMarkedInTheirCells()
+    {
+        QFETCH(int, day);
+        QFETCH(QString, mark);
+        QFETCH(QRgb, colour);
+        QFETCH(QString, tip);
+        TFRM_Date& window = openOn(QDate(2015, 2, 10));
+        const int cell = cellOfDay(window, day);
+        QVERIFY(cell > 0);
+        const auto* markLabel = window.findChild<QLabel*>(QStringLiteral("HolidayMark%1").arg(cell));
+        QVERIFY(markLabel != nullptr);
+        QCOMPARE(markLabel->isVisible(), !mark.isEmpty());
+        if (!mark.isEmpty()) {
+            QCOMPARE(markLabel->text(), mark);
+            QCOMPARE(markLabel->palette().color(QPalette::WindowText), QColor(colour));
+            QCOMPARE(window.childAt(markLabel->geometry().center()), dayLabel(window, cell));
+        }
+        for (QLabel* label : {dayLabel(window, cell), cnDayLabel(window, cell)}) {
+            const QString shown = shownToolTip(label, label->rect().center());
+            QVERIFY2(shown.startsWith(tip), qPrintable(shown));
+        }
+    }
+
+    // A month of a year without a schedule shows no marks, also after one that had them.
+    void monthWithoutScheduleHasNoMarks()
+    {
+        TFRM_Date& window = openOn(QDate(2015, 10, 1));
+        const auto marks = window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^HolidayMark")));
+        QCOMPARE(marks.size(), kCellCount);
+        auto shown = [&] {
+            return std::count_if(marks.begin(), marks.end(), [](QLabel* m) { return m->isVisible(); });
+        };
+        QCOMPARE(shown(), 8); // 10-01 … 10-07 off, 10-10 worked
+        spinTo(window, 2030, 10);
+        QCOMPARE(shown(), 0);
     }
 
     void anotherWindowActivatedClosesIt()

@@ -24,6 +24,13 @@ const QString kFebruary2015 = QStringLiteral("2015年2月  午马\n"
                                              "  廿七    廿八    廿九    除夕    春节    初二    初三\n"
                                              "   22      23      24      25      26      27      28\n"
                                              "  初四    初五    初六    初七    初八    初九    初十\n");
+// What `month` prints: the same with 休 and 班 after the numbers of the 春节 holidays.
+const QString kFebruary2015WithHolidays =
+    QString(kFebruary2015)
+        .replace(QStringLiteral("   15      16      17      18      19      20      21\n"),
+                 QStringLiteral("  15班     16      17     18休    19休    20休    21休\n"))
+        .replace(QStringLiteral("   22      23      24      25      26      27      28\n"),
+                 QStringLiteral("  22休    23休    24休     25      26      27     28班\n"));
 
 // WCAG's relative luminance of an sRGB channel value 0..255, linearised.
 double linear(int channel)
@@ -191,7 +198,7 @@ private Q_SLOTS:
         context.today = QDate(2015, 2, 10);
         const CliRun result = run({"month", "2015", "02"}, context);
         QCOMPARE(result.status, int(ExitOk));
-        QCOMPARE(result.out, kFebruary2015);
+        QCOMPARE(result.out, kFebruary2015WithHolidays);
     }
 
     void monthInColourKeepsTheGridAndMarksToday()

@@ -1,5 +1,5 @@
 #include "data/Error.h"
-#include "forms/SafeFileWriting.h"
+#include "data/SafeFileWriting.h"
 #include "platform/ErrorReport.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/LocaleSettings.h"

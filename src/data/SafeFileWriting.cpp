@@ -1,4 +1,4 @@
-#include "forms/SafeFileWriting.h"
+#include "data/SafeFileWriting.h"
 
 #include "data/Error.h"
 

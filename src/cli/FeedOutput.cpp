@@ -1,0 +1,42 @@
+#include "cli/FeedOutput.h"
+
+#include "cli/Cli.h"
+#include "cli/DateArguments.h"
+#include "data/Error.h"
+#include "data/SafeFileWriting.h"
+
+namespace lumora::cli {
+
+std::optional<QDate> dateOption(const Invocation& invocation, QStringView option, const QDate& fallback,
+                                QStringView command, QTextStream& err)
+{
+    const QString value = invocation.value(option);
+    if (value.isNull())
+        return fallback;
+    const DateArguments parsed = parseDateArguments({value}, 1);
+    if (const auto* complaint = std::get_if<DateArgumentComplaint>(&parsed)) {
+        err << command << ": " << option << ' ' << complaint->message << '\n';
+        return std::nullopt;
+    }
+    return std::get<QList<DateArgument>>(parsed).first().date;
+}
+
+int writeFeed(const Invocation& invocation, IcsCalendar calendar, QTextStream& out, QTextStream& err)
+{
+    calendar.stamp = invocation.context.today.startOfDay(Qt::UTC);
+    const QByteArray text = icsText(calendar);
+    const QString path = invocation.value(u"-o");
+    if (path.isNull()) {
+        out << QString::fromUtf8(text);
+        return ExitOk;
+    }
+    try {
+        writeFileWhole(path, text);
+    } catch (const Error& error) {
+        err << error.message() << '\n';
+        return ExitWriteFailed;
+    }
+    return ExitOk;
+}
+
+} // namespace lumora::cli

@@ -1,0 +1,103 @@
+#include "calendar/CalendarFeed.h"
+#include "calendar/Holidays.h"
+#include "cli/ArgumentText.h"
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "cli/DateArguments.h"
+#include "cli/FeedOutput.h"
+#include "data/Error.h"
+#include "data/Query.h"
+#include "data/uShare.h"
+
+namespace lumora::cli {
+namespace {
+
+// A holiday block may begin or end up to this many days outside a feed's span; its days
+// are read too, so the block's event is the same whatever the span.
+constexpr int kHolidayReach = 31;
+
+QString yearsText(const std::optional<HolidayYears>& years)
+{
+    if (!years)
+        return QStringLiteral("which holds no schedule at all");
+    return QStringLiteral("which holds the years %1 to %2").arg(years->first).arg(years->last);
+}
+
+} // namespace
+
+int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err)
+{
+    if (invocation.args.size() != 1)
+        return usageComplaint(invocation, err);
+    const QString& yearText = invocation.args.first();
+    const std::optional<int> year = parseWholeNumber(yearText);
+    if (!year || *year < 1 || *year > 9999) {
+        err << "holidays: " << shownArgument(yearText) << " is not a year\n";
+        return ExitBadInput;
+    }
+    try {
+        Query query;
+        query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
+        const std::optional<HolidayYears> years = queryHolidayYears(query);
+        if (!years || !years->contains(*year)) {
+            err << "holidays: the schedule of " << *year << " is not in the data, " << yearsText(years) << '\n';
+            return ExitNotFound;
+        }
+        for (const HolidayDay& day : queryHolidays(query, QDate(*year, 1, 1), QDate(*year, 12, 31)))
+            out << day.date.toString(Qt::ISODate) << '\t' << holidayMark(day.kind) << '\t' << day.name << '\n';
+        return ExitOk;
+    } catch (const Error& error) {
+        err << error.message() << '\n';
+        return ExitDataFile;
+    }
+}
+
+int ics(const Invocation& invocation, QTextStream& out, QTextStream& err)
+{
+    if (!invocation.args.isEmpty())
+        return usageComplaint(invocation, err);
+    const int thisYear = invocation.context.today.year();
+    const std::optional<QDate> first = dateOption(invocation, u"--from", QDate(thisYear, 1, 1), u"ics", err);
+    const std::optional<QDate> last =
+        first ? dateOption(invocation, u"--to", QDate(thisYear, 12, 31), u"ics", err) : std::nullopt;
+    if (!first || !last)
+        return ExitBadInput;
+    if (*last < *first) {
+        err << "ics: --to " << last->toString(Qt::ISODate) << " lies before --from " << first->toString(Qt::ISODate)
+            << '\n';
+        return ExitBadInput;
+    }
+    for (const QDate& date : {*first, *last}) {
+        if (!inCnRange(date)) {
+            err << "ics: " << outsideTablesComplaint(date.toString(Qt::ISODate)) << '\n';
+            return ExitNotFound;
+        }
+    }
+    FeedParts parts;
+    if (const QString list = invocation.value(u"--include"); !list.isNull()) {
+        const std::optional<FeedParts> named = parseFeedParts(list);
+        if (!named) {
+            err << "ics: --include " << shownArgument(list) << " is not a list of " << kFeedPartNames
+                << ", separated by commas, each once\n";
+            return ExitBadInput;
+        }
+        parts = *named;
+    }
+
+    QList<HolidayDay> holidayDays;
+    if (parts.holidays) {
+        try {
+            Query query;
+            query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
+            holidayDays = queryHolidays(query, first->addDays(-kHolidayReach), last->addDays(kHolidayReach));
+        } catch (const Error& error) {
+            err << error.message() << '\n';
+            return ExitDataFile;
+        }
+    }
+    return writeFeed(
+        invocation,
+        IcsCalendar{kCalendarFeedName.toString(), {}, calendarFeedEvents(*first, *last, parts, holidayDays)}, out, err);
+}
+
+} // namespace lumora::cli

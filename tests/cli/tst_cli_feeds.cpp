@@ -1,0 +1,412 @@
+// The official holidays, the iCalendar feeds and the lunar anniversaries, run in-process.
+// Every feed is read back with libical and compared day by day with what the program's
+// own `calendar`, `holidays` and `search` print.
+
+#include "CliRun.h"
+#include "support/IcsEvents.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray feedOf(const QStringList& args, const lumora::CliContext& context = pinnedContext())
+{
+    const CliRun result = run(args, context);
+    if (result.status != lumora::ExitOk)
+        qWarning() << args << result.status << result.err;
+    return result.out.toUtf8();
+}
+
+QStringList linesOf(const QString& text)
+{
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The kind of an event, from its UID "20150219-lunar-festival@lumora": "lunar-festival".
+QString kindOf(const ParsedEvent& event)
+{
+    return event.uid.section(u'@', 0, 0).section(u'-', 1);
+}
+
+// "date<TAB>text" for every day of every event of a kind, a block spread over its days.
+QStringList eventDays(const ParsedFeed& feed, const QString& kind)
+{
+    QStringList days;
+    for (const ParsedEvent& event : feed.events) {
+        if (kindOf(event) != kind)
+            continue;
+        for (QDate date = event.start; date < event.end; date = date.addDays(1))
+            days << date.toString(Qt::ISODate) + u'\t' + event.summary;
+    }
+    return days;
+}
+
+// What a feed's raw text must be, whatever a parser forgives: CRLF after every line, no
+// line over 75 octets, every line whole UTF-8 (a fold never splits a character).
+void checkRawLines(const QByteArray& text)
+{
+    QVERIFY(text.endsWith("\r\n"));
+    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    for (const QByteArray& line : lines) {
+        QVERIFY2(line.endsWith('\r'), line.constData());
+        const QByteArray content = line.chopped(1);
+        QVERIFY2(!content.contains('\r'), content.constData());
+        QVERIFY2(content.size() <= 75, content.constData());
+        QVERIFY2(QUtf8StringView(content).isValidUtf8(), content.toHex().constData());
+    }
+}
+
+void checkConventions(const ParsedFeed& feed)
+{
+    QVERIFY(feed.parsed);
+    QCOMPARE(feed.errors, 0);
+    QCOMPARE(feed.version, QStringLiteral("2.0"));
+    QCOMPARE(feed.calendarScale, QStringLiteral("GREGORIAN"));
+    QVERIFY(feed.publish);
+    QVERIFY(!feed.productId.isEmpty());
+    QVERIFY(!feed.name.isEmpty());
+    QSet<QString> uids;
+    for (const ParsedEvent& event : feed.events) {
+        QVERIFY2(event.allDay && event.transparent && event.stamped, qPrintable(event.uid));
+        QVERIFY2(event.end > event.start, qPrintable(event.uid));
+        QVERIFY2(!uids.contains(event.uid), qPrintable(event.uid));
+        uids << event.uid;
+    }
+}
+
+QStringList uidsOf(const ParsedFeed& feed)
+{
+    QStringList uids;
+    for (const ParsedEvent& event : feed.events)
+        uids << event.uid;
+    return uids;
+}
+
+} // namespace
+
+class TestCliFeeds : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void holidayDays_data();
+    void holidayDays();
+    void holidaySchedules();
+    void yearWithoutSchedule_data();
+    void yearWithoutSchedule();
+    void monthMarksHolidaysInColour();
+    void feedMatchesCalendar();
+    void feedParts_data();
+    void feedParts();
+    void uidsStayTheSame();
+    void feedIntoFile();
+    void searchFeed();
+    void anniversaries_data();
+    void anniversaries();
+    void anniversaryComplaints_data();
+    void anniversaryComplaints();
+    void anniversaryFeed();
+};
+
+void TestCliFeeds::holidayDays_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QStringList>("expected"); // lines that `holidays YEAR` prints, in a row
+    QTest::newRow("2015 春节 block with make-up Sunday and Saturday")
+        << 2015 << QStringList{"2015-02-15\t班\t春节", "2015-02-18\t休\t春节", "2015-02-19\t休\t春节",
+                               "2015-02-20\t休\t春节", "2015-02-21\t休\t春节", "2015-02-22\t休\t春节",
+                               "2015-02-23\t休\t春节", "2015-02-24\t休\t春节", "2015-02-28\t班\t春节"};
+    QTest::newRow("2015 端午 off on Saturday and Monday")
+        << 2015 << QStringList{"2015-06-20\t休\t端午", "2015-06-22\t休\t端午"};
+    QTest::newRow("2020 春节 lengthened")
+        << 2020
+        << QStringList{"2020-01-19\t班\t春节", "2020-01-24\t休\t春节", "2020-01-25\t休\t春节", "2020-01-26\t休\t春节",
+                       "2020-01-27\t休\t春节", "2020-01-28\t休\t春节", "2020-01-29\t休\t春节", "2020-01-30\t休\t春节",
+                       "2020-01-31\t休\t春节", "2020-02-01\t休\t春节", "2020-02-02\t休\t春节"};
+}
+
+void TestCliFeeds::holidayDays()
+{
+    QFETCH(int, year);
+    QFETCH(QStringList, expected);
+    const CliRun result = run({"holidays", QString::number(year)});
+    QCOMPARE(result.status, lumora::ExitOk);
+    QVERIFY(result.err.isEmpty());
+    const QStringList lines = linesOf(result.out);
+    const qsizetype first = lines.indexOf(expected.first());
+    QVERIFY2(first >= 0, qPrintable(expected.first()));
+    QCOMPARE(lines.mid(first, expected.size()), expected);
+}
+
+// Every year of the data: lines in date order within the year, each day once, a make-up
+// workday always a weekend day.
+void TestCliFeeds::holidaySchedules()
+{
+    for (int year = 2004; year <= 2026; ++year) {
+        const CliRun result = run({"holidays", QString::number(year)});
+        QCOMPARE(result.status, lumora::ExitOk);
+        QDate previous;
+        for (const QString& line : linesOf(result.out)) {
+            const QStringList fields = line.split(u'\t');
+            QCOMPARE(fields.size(), 3);
+            const QDate date = QDate::fromString(fields[0], Qt::ISODate);
+            QVERIFY2(date.isValid() && date.year() == year, qPrintable(line));
+            QVERIFY2(!previous.isValid() || previous < date, qPrintable(line));
+            QVERIFY2(fields[1] == u"休" || (fields[1] == u"班" && date.dayOfWeek() >= 6), qPrintable(line));
+            QVERIFY2(!fields[2].isEmpty(), qPrintable(line));
+            previous = date;
+        }
+        QVERIFY2(previous.isValid(), qPrintable(QString::number(year)));
+    }
+}
+
+void TestCliFeeds::yearWithoutSchedule_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("status");
+    QTest::newRow("before the first schedule") << "2003" << int(lumora::ExitNotFound);
+    QTest::newRow("after the last schedule") << "2030" << int(lumora::ExitNotFound);
+    QTest::newRow("not a year") << "twenty" << int(lumora::ExitBadInput);
+}
+
+void TestCliFeeds::yearWithoutSchedule()
+{
+    QFETCH(QString, year);
+    QFETCH(int, status);
+    const CliRun result = run({"holidays", year});
+    QCOMPARE(result.status, status);
+    QVERIFY(result.out.isEmpty());
+    if (status == lumora::ExitNotFound) {
+        QCOMPARE(result.err,
+                 "holidays: the schedule of " + year + " is not in the data, which holds the years 2004 to 2026\n");
+    }
+}
+
+// The marks read without colour; in colour 休 is red and 班 grey, the numbers unpainted.
+void TestCliFeeds::monthMarksHolidaysInColour()
+{
+    const CliRun result = run({"--color=always", "month", "2015", "2"});
+    QCOMPARE(result.status, lumora::ExitOk);
+    QVERIFY(result.out.contains(QStringLiteral("15\x1b[90m班\x1b[0m")));
+    QVERIFY(result.out.contains(QStringLiteral("18\x1b[31m休\x1b[0m")));
+    QCOMPARE(result.out.count(u'休'), 7);
+    QCOMPARE(result.out.count(u'班'), 2);
+}
+
+// A year with a leap month (闰四月 2020) and a 春节 block that begins in January.
+void TestCliFeeds::feedMatchesCalendar()
+{
+    const QByteArray text = feedOf({"ics", "--from", "2020-01-01", "--to", "2020-12-31"});
+    checkRawLines(text);
+    const ParsedFeed feed = parseIcs(text);
+    checkConventions(feed);
+
+    QStringList lunar;
+    QStringList festivals;
+    QStringList terms;
+    for (const QString& line : linesOf(run({"calendar", "2020-01-01", "2020-12-31"}).out)) {
+        const QStringList fields = line.split(u'\t');
+        const QString month = fields[3].startsWith(u'闰') ? fields[3] + u'月' : fields[3];
+        lunar << fields[0] + u'\t' + month + fields[4];
+        for (const QString& festival : {fields[5], fields[8]})
+            if (!festival.isEmpty())
+                festivals << fields[0] + u'\t' + festival;
+        if (!fields[7].isEmpty())
+            terms << fields[0] + u'\t' + fields[7];
+    }
+    QCOMPARE(eventDays(feed, "lunar"), lunar);
+    QVERIFY(lunar.contains("2020-05-23\t闰四月初一"));
+    QStringList feedFestivals = eventDays(feed, "lunar-festival") + eventDays(feed, "festival");
+    feedFestivals.sort();
+    festivals.sort();
+    QCOMPARE(feedFestivals, festivals);
+    QCOMPARE(eventDays(feed, "term"), terms);
+
+    QStringList holidays;
+    for (const QString& line : linesOf(run({"holidays", "2020"}).out)) {
+        const QStringList fields = line.split(u'\t');
+        holidays << fields[0] + u'\t' + fields[2] + u'（' + fields[1] + u'）';
+    }
+    QStringList feedHolidays = eventDays(feed, "holiday") + eventDays(feed, "workday");
+    feedHolidays.sort();
+    QCOMPARE(feedHolidays, holidays);
+    // The 春节 block is one event over its ten days.
+    const auto block = std::find_if(feed.events.begin(), feed.events.end(),
+                                    [](const ParsedEvent& event) { return event.uid == u"20200124-holiday@lumora"; });
+    QVERIFY(block != feed.events.end());
+    QCOMPARE(block->end, QDate(2020, 2, 3));
+    QCOMPARE(block->summary, QStringLiteral("春节（休）"));
+}
+
+void TestCliFeeds::feedParts_data()
+{
+    QTest::addColumn<QString>("include");
+    QTest::addColumn<QStringList>("kinds"); // empty: refused
+    QTest::newRow("terms") << "terms" << QStringList{"term"};
+    QTest::newRow("lunar and holidays") << "holidays,lunar" << QStringList{"holiday", "lunar", "workday"};
+    QTest::newRow("unknown part") << "lunar,moons" << QStringList{};
+    QTest::newRow("a part twice") << "terms,terms" << QStringList{};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestCliFeeds::feedParts()
+{
+    QFETCH(QString, include);
+    QFETCH(QStringList, kinds);
+    const CliRun result = run({"ics", "--from", "2015-01-01", "--to", "2015-03-31", "--include", include});
+    if (kinds.isEmpty()) {
+        QCOMPARE(result.status, lumora::ExitBadInput);
+        QVERIFY(result.out.isEmpty());
+        QVERIFY(result.err.startsWith("ics: --include"));
+        return;
+    }
+    QCOMPARE(result.status, lumora::ExitOk);
+    const ParsedFeed feed = parseIcs(result.out.toUtf8());
+    checkConventions(feed);
+    QSet<QString> seen;
+    for (const ParsedEvent& event : feed.events)
+        seen << kindOf(event);
+    QStringList seenKinds = seen.values();
+    seenKinds.sort();
+    QCOMPARE(seenKinds, kinds);
+}
+
+// A feed made again, on another day or over a part of the span, names the same events
+// by the same UIDs: a block of holidays reaching past the span's edge included.
+void TestCliFeeds::uidsStayTheSame()
+{
+    const QStringList yearArgs{"ics", "--from", "2015-01-01", "--to", "2015-12-31"};
+    lumora::CliContext later = pinnedContext();
+    later.today = QDate(2016, 3, 1);
+    const QByteArray first = feedOf(yearArgs);
+    const QByteArray again = feedOf(yearArgs, later);
+    QVERIFY(first != again); // the stamp is the day the feed was made
+    const QStringList uids = uidsOf(parseIcs(first));
+    QCOMPARE(uidsOf(parseIcs(again)), uids);
+
+    const ParsedFeed part = parseIcs(feedOf({"ics", "--from", "2015-02-20", "--to", "2015-02-21"}));
+    const QStringList partUids = uidsOf(part);
+    QVERIFY(partUids.contains("20150218-holiday@lumora"));
+    for (const QString& uid : partUids)
+        QVERIFY2(uids.contains(uid), qPrintable(uid));
+}
+
+void TestCliFeeds::feedIntoFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("lumora.ics");
+    const QStringList args{"ics", "--from", "2015-02-01", "--to", "2015-02-28"};
+    const CliRun written = run(args + QStringList{"-o", path});
+    QCOMPARE(written.status, lumora::ExitOk);
+    QVERIFY(written.out.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), feedOf(args));
+
+    const CliRun refused = run(args + QStringList{"-o", folder.path()});
+    QCOMPARE(refused.status, lumora::ExitWriteFailed);
+    QVERIFY(!refused.err.isEmpty());
+}
+
+void TestCliFeeds::searchFeed()
+{
+    const QStringList args{"search", "--from", "2015-06-01", "--person", "1990-05-01"};
+    const QStringList memo = linesOf(run(args).out);
+    const QByteArray text = feedOf(args + QStringList{"--ics"});
+    checkRawLines(text);
+    const ParsedFeed feed = parseIcs(text);
+    checkConventions(feed);
+
+    static const QRegularExpression dayLine(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} "));
+    const QStringList days = memo.filter(dayLine);
+    QVERIFY(days.size() > 1);
+    QCOMPARE(feed.events.size(), days.size());
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const ParsedEvent& event = feed.events[i];
+        QCOMPARE(event.start, QDate::fromString(days[i].left(10), Qt::ISODate));
+        QCOMPARE(event.end, event.start.addDays(1));
+        QCOMPARE(event.summary, days[i].contains(u'★') ? QStringLiteral("★宜嫁娶") : QStringLiteral("宜嫁娶"));
+        QVERIFY(event.description.startsWith(memo.first() + u'\n'));
+        QVERIFY(event.description.endsWith(u'\n' + days[i]));
+    }
+}
+
+void TestCliFeeds::anniversaries_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("leap-month birthday, then the ordinary month")
+        << QStringList{"--leap", "4", "15", "--from", "2020", "--to", "2021"}
+        << QStringList{"2020-06-06\t闰四月十五", "2021-05-26\t四月十五"};
+    QTest::newRow("30th in a month of 29 days") << QStringList{"4", "30", "--from", "2018", "--to", "2019"}
+                                                << QStringList{"2018-06-13\t四月三十", "2019-06-02\t四月廿九"};
+    QTest::newRow("30th of a short leap month")
+        << QStringList{"--leap", "4", "30", "--from", "2020", "--to", "2020"} << QStringList{"2020-06-20\t闰四月廿九"};
+    QTest::newRow("腊月 falls in the next Gregorian year")
+        << QStringList{"12", "8", "--from", "2015", "--to", "2015"} << QStringList{"2016-01-17\t腊月初八"};
+}
+
+// The lines, and each date's lunar date as `calendar` gives it.
+void TestCliFeeds::anniversaries()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    const CliRun result = run(QStringList{"anniversary"} + args);
+    QCOMPARE(result.status, lumora::ExitOk);
+    QCOMPARE(linesOf(result.out), expected);
+    for (const QString& line : expected) {
+        const QStringList fields = run({"calendar", line.left(10)}).out.trimmed().split(u'\t');
+        const QString month = fields[3].startsWith(u'闰') ? fields[3] + u'月' : fields[3];
+        QCOMPARE(line.section(u'\t', 1), month + fields[4]);
+    }
+}
+
+void TestCliFeeds::anniversaryComplaints_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::newRow("month 13") << QStringList{"13", "1"} << int(lumora::ExitBadInput);
+    QTest::newRow("month 0") << QStringList{"0", "1"} << int(lumora::ExitBadInput);
+    QTest::newRow("day 31") << QStringList{"1", "31"} << int(lumora::ExitBadInput);
+    QTest::newRow("leap month never in the span")
+        << QStringList{"--leap", "1", "1", "--from", "2018", "--to", "2020"} << int(lumora::ExitBadInput);
+    QTest::newRow("years past the tables")
+        << QStringList{"1", "1", "--from", "2049", "--to", "2051"} << int(lumora::ExitNotFound);
+    QTest::newRow("a name without --ics") << QStringList{"1", "1", "--name", "生日"} << int(lumora::ExitBadInput);
+}
+
+void TestCliFeeds::anniversaryComplaints()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    const CliRun result = run(QStringList{"anniversary"} + args);
+    QCOMPARE(result.status, status);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(result.err.startsWith("anniversary: "));
+}
+
+// A name long enough to be folded, with the characters a TEXT value escapes.
+void TestCliFeeds::anniversaryFeed()
+{
+    const QString name = QStringLiteral("外婆的生日，全家团聚; 记得订蛋糕, 带上相册\\照片") + QString(30, u'福') +
+                         QStringLiteral("𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷"); // characters of four octets
+    const QStringList args{"anniversary", "8", "15", "--from", "2015", "--to", "2024"};
+    const QStringList lines = linesOf(run(args).out);
+    const QByteArray text = feedOf(args + QStringList{"--ics", "--name", name});
+    checkRawLines(text);
+    const ParsedFeed feed = parseIcs(text);
+    checkConventions(feed);
+    QCOMPARE(feed.name, name);
+    QCOMPARE(feed.events.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QCOMPARE(feed.events[i].summary, name);
+        QCOMPARE(feed.events[i].start, QDate::fromString(lines[i].left(10), Qt::ISODate));
+        QCOMPARE(feed.events[i].end, feed.events[i].start.addDays(1));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCliFeeds)
+#include "tst_cli_feeds.moc"
