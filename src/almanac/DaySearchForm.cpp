@@ -1,8 +1,8 @@
 #include "almanac/DaySearchForm.h"
 
+#include "almanac/DaySearchFeed.h"
 #include "almanac/DaySearchMemo.h"
 #include "almanac/lumora.h"
-#include "almanac/DaySearchFeed.h"
 #include "data/SafeFileWriting.h"
 #include "data/uShare.h"
 #include "forms/EditableList.h"

@@ -1,7 +1,7 @@
 #include "almanac/ActivityWords.h"
 #include "almanac/DaySearch.h"
-#include "almanac/FieldComplaint.h"
 #include "almanac/DaySearchFeed.h"
+#include "almanac/FieldComplaint.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"

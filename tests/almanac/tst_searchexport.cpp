@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace lumora;
 
 namespace {
@@ -95,8 +97,12 @@ private Q_SLOTS:
         QAction* entry = entryOf(*menu);
         QVERIFY(entry != nullptr);
         QVERIFY(!entry->isEnabled());
-        QVERIFY(menu->actions().indexOf(entry) > 1);
-        QVERIFY(menu->actions()[menu->actions().indexOf(entry) - 1]->isSeparator());
+        // After Qt's entries and the separator that closes them.
+        const QList<QAction*> actions = menu->actions();
+        const auto separator =
+            std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); });
+        QVERIFY(separator != actions.begin() && separator != actions.end());
+        QVERIFY(actions.indexOf(entry) > separator - actions.begin());
         menu->close();
 
         click(FrmJiDay, "RzBitBtn1");

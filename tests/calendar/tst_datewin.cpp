@@ -380,6 +380,7 @@ private Q_SLOTS:
         QVERIFY(almanac && almanac->isVisible());
         QTest::keyClick(almanac->windowHandle(), Qt::Key_Left, Qt::AltModifier);
         QVERIFY(control<QLabel>(almanac, "Label1")->text().startsWith(QStringLiteral("2015-06-30  ")));
+    }
 
     // The official holidays: 休 in red and 班 in grey in the corner of the cell, which
     // leaves clicks and hovering to the cell; the holiday leads the day's tooltip.

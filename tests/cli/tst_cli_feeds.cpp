@@ -190,8 +190,8 @@ void TestCliFeeds::monthMarksHolidaysInColour()
 {
     const CliRun result = run({"--color=always", "month", "2015", "2"});
     QCOMPARE(result.status, lumora::ExitOk);
-    QVERIFY(result.out.contains(QStringLiteral("15\x1b[90m班\x1b[0m")));
-    QVERIFY(result.out.contains(QStringLiteral("18\x1b[31m休\x1b[0m")));
+    QVERIFY(result.out.contains(QStringLiteral("15\x1b[38;5;244m班\x1b[0m")));
+    QVERIFY(result.out.contains(QStringLiteral("18\x1b[38;5;196m休\x1b[0m")));
     QCOMPARE(result.out.count(u'休'), 7);
     QCOMPARE(result.out.count(u'班'), 2);
 }
