@@ -1,6 +1,5 @@
 #include "calendar/DateWin.h"
 
-#include "almanac/DayNotes.h"
 #include "calendar/DateCn.h"
 #include "calendar/MonthSheet.h"
 #include "data/Error.h"
@@ -25,6 +24,8 @@ namespace lumora {
 TFRM_Date* FRM_Date = nullptr;
 
 namespace {
+
+DayNotesReader dayNotesReader = nullptr;
 
 constexpr QSize kClientSize{331, 285};
 constexpr QRect kDayTemplateRect{14, 56, 36, 16};
@@ -288,7 +289,8 @@ void TFRM_Date::setDayNotes(const QDate& firstDay, int dayCount)
 {
     QMap<QDate, QStringList> notes;
     try {
-        notes = queryDayNotes(notesQuery_, firstDay, firstDay.addDays(dayCount - 1));
+        if (dayNotesReader)
+            notes = dayNotesReader(notesQuery_, firstDay, firstDay.addDays(dayCount - 1));
     } catch (const Error&) {
         // The calendar needs no data file; without a readable one its cells have no notes.
     }
@@ -405,6 +407,11 @@ void TFRM_Date::FormDeactivate()
 void TFRM_Date::FormClose(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
+}
+
+void setDayNotesReader(DayNotesReader reader)
+{
+    dayNotesReader = reader;
 }
 
 void openPerpetualCalendar()

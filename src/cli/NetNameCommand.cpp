@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "data/LatinCase.h"
 #include "divination/NetName.h"
 
 #include <exception>

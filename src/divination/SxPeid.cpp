@@ -6,9 +6,9 @@
 #include "forms/FormRows.h"
 #include "forms/FormWindow.h"
 #include "forms/Opener.h"
-#include "forms/SafeFileWriting.h"
 #include "platform/ErrorReport.h"
 #include "platform/Platform.h"
+#include "platform/SafeFileWriting.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 #include "platform/MemoPrinter.h"
 
 #include "data/Error.h"
-#include "forms/FormFonts.h"
-#include "forms/SafeFileWriting.h"
 #include "platform/Platform.h"
+#include "platform/SafeFileWriting.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -34,10 +34,12 @@ constexpr int kMemoPixelSize = 14;
 // Noto CJK draws the Kangxi radical ⽉ (U+2F49) and 月 (U+6708) with one glyph, so text
 // printed in it reads back as radicals (and its shaped digits as nothing). AR PL UMing,
 // a Song face like 宋体, gives the radicals glyphs of their own.
+// Where 宋体 itself is missing, Noto Serif CJK SC stands in as it does on screen.
 QFont memoFont()
 {
-    QFont font = formFont(FormFace::Song, kMemoPixelSize);
-    font.setFamilies({formFaceName(FormFace::Song), QStringLiteral("AR PL UMing CN")});
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")});
+    font.setPixelSize(kMemoPixelSize);
     return font;
 }
 

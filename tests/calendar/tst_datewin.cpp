@@ -1,5 +1,6 @@
 // The perpetual calendar window, driven offscreen through its spinners and labels.
 
+#include "almanac/DayNotes.h"
 #include "calendar/DateCn.h"
 #include "calendar/DateWin.h"
 #include "support/Controls.h"
@@ -85,6 +86,9 @@ private:
     }
 
 private Q_SLOTS:
+    // As the application does at start-up.
+    void initTestCase() { lumora::setDayNotesReader(&lumora::queryDayNotes); }
+
     void cleanup()
     {
         delete FRM_Date;

@@ -1,9 +1,9 @@
 #include "data/Error.h"
-#include "forms/SafeFileWriting.h"
 #include "platform/ErrorReport.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/LocaleSettings.h"
 #include "platform/MemoPrinter.h"
+#include "platform/SafeFileWriting.h"
 #include "platform/TmpfsMount.h"
 #include "support/FakePlatform.h"
 

@@ -1,4 +1,4 @@
-#include "forms/SafeFileWriting.h"
+#include "platform/SafeFileWriting.h"
 
 #include "data/Error.h"
 
