@@ -1,3 +1,4 @@
+#include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "data/LatinCase.h"
@@ -16,7 +17,7 @@ int netname(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << "请输入你的网名！\n";
         return ExitBadInput;
     }
-    out << "你的网名：" << name << '\n';
+    out << "你的网名：" << echoedText(name) << '\n';
     try {
         out << "你的性格：" << NetNameTrait(name).trimmed() << '\n';
     } catch (const std::exception&) {

@@ -2,6 +2,8 @@
 // written, and a megabyte of text in place of every argument.
 
 #include "CliRun.h"
+#include "platform/FileSizeLimit.h"
+#include "platform/TmpfsMount.h"
 #include "support/TamperedDataFile.h"
 
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -132,6 +136,67 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), int(ExitWriteFailed));
         const QByteArray err = process.readAllStandardError();
         QVERIFY2(err.startsWith("lumora-cli: could not write the output: ") && err.endsWith('\n'), err.constData());
+    }
+
+    // A long output on a device that fills midway: the system's own reason is named, as
+    // for a device that takes nothing at all.
+    void outputCutOffMidwayNamesTheCause_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else a cap on the file's size
+        QTest::addColumn<QByteArray>("cause");
+        QTest::newRow("a disk that fills") << true << QByteArray("No space left on device");
+        QTest::newRow("a cap on the file's size") << false << QByteArray("File too large");
+    }
+    void outputCutOffMidwayNamesTheCause()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(QByteArray, cause);
+        TmpfsMount disk("64k");
+        QTemporaryDir dir;
+        if (fullDisk && !disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString output =
+            fullDisk ? disk.filePath(QStringLiteral("days.tsv")) : dir.filePath(QStringLiteral("days.tsv"));
+        QProcess process;
+        process.setStandardOutputFile(output);
+        process.setEnvironment({QStringLiteral("LANG=C.UTF-8")});
+        {
+            // Inherited by the program started under it.
+            std::optional<FileSizeLimit> cap;
+            if (!fullDisk)
+                cap.emplace(64 * 1024);
+            process.start(program(),
+                          {QStringLiteral("calendar"), QStringLiteral("1901-01-01"), QStringLiteral("2050-12-31")});
+            QVERIFY(process.waitForStarted());
+        }
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), int(ExitWriteFailed));
+        QCOMPARE(process.readAllStandardError(), "lumora-cli: could not write the output: " + cause + '\n');
+        QVERIFY(QFileInfo(output).size() > 0); // cut off midway, not refused at once
+    }
+
+    // Text the user gave comes back in the output with its control characters escaped, so
+    // an escape sequence typed in is shown rather than acted on by the terminal.
+    void controlCharactersInEchoedInputAreEscaped_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("netname, a colour sequence upper-cased")
+            << QStringList{"netname", "\x1b[31mred"} << QStringLiteral("你的网名：\\x1B[31MRED");
+        QTest::newRow("netname, a line break") << QStringList{"netname", "a\nb"} << QStringLiteral("你的网名：A\\nB");
+        QTest::newRow("phone, a colour sequence")
+            << QStringList{"phone", "\x1b[1m13812348901"} << QStringLiteral("手机号码是：\\x1B[1m13812348901");
+        QTest::newRow("pinyin, other characters kept")
+            << QStringList{"pinyin", "--options", "4", "a\x1b[2Jb"} << QStringLiteral("A\\x1B[2JB");
+    }
+    void controlCharactersInEchoedInputAreEscaped()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, firstLine);
+        const CliRun result = run(args);
+        QCOMPARE(result.status, int(ExitOk));
+        QCOMPARE(result.out.section(u'\n', 0, 0), firstLine);
+        QVERIFY2(!result.out.contains(QChar(0x1B)), qPrintable(result.out));
     }
 
     // A megabyte pasted in place of each argument in turn: a clear answer (done, a
