@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "data/LocalPath.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,7 +53,7 @@ int main(int argc, char* argv[])
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     QCoreApplication app(argc, argv);
-    const lumora::CliContext context{QDate::currentDate(), QCoreApplication::applicationDirPath(), stdoutIsTerminal(),
+    const lumora::CliContext context{QDate::currentDate(), lumora::programFolder(), stdoutIsTerminal(),
                                      qEnvironmentVariable("NO_COLOR"), qEnvironmentVariable("TERM")};
 
     // Unbuffered, so a failed write shows in the stream's status at the next flush rather

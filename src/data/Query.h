@@ -3,7 +3,8 @@
 // dialect the program's queries are written in, the rows of the result one after the
 // other, columns read as trimmed text. Only this class knows the files are SQLite.
 
-#include <QDateTime>
+#include "data/LocalPath.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -55,9 +56,7 @@ private:
     QString path_; // of the data file, for messages
     struct FileStamp {
         QString absolutePath;
-        qint64 size = -1;
-        QDateTime modified;
-        QDateTime changed; // also by a rename over it
+        std::optional<LocalFileStatus> status; // its change time moves with a rename over it too
         bool operator==(const FileStamp&) const = default;
     };
     QString connectionName_;

@@ -2,8 +2,10 @@
 // written, and a megabyte of text in place of every argument.
 
 #include "CliRun.h"
+#include "data/LocalPath.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/TmpfsMount.h"
+#include "support/BytesNamedFolder.h"
 #include "support/TamperedDataFile.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -136,6 +139,50 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), int(ExitWriteFailed));
         const QByteArray err = process.readAllStandardError();
         QVERIFY2(err.startsWith("lumora-cli: could not write the output: ") && err.endsWith('\n'), err.constData());
+    }
+
+    // The program with its data files in a folder whose name is GBK bytes, as an archive
+    // made on a Chinese Windows machine unpacks: started from elsewhere, it finds and reads
+    // them (a linked file is followed through the folder's name too).
+    void findsItsDataInAFolderNamedInGbk_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("almanac, VeltaBirth.dll linked")
+            << QStringList{"almanac", "2015-06-09"} << QStringLiteral("2015-06-09  农历乙未年四月廿三 星期二");
+        QTest::newRow("phone, dream.dll copied")
+            << QStringList{"phone", "13812348901"} << QStringLiteral("手机号码是：13812348901");
+    }
+    void findsItsDataInAFolderNamedInGbk()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, firstLine);
+        BytesNamedFolder folder("\xbb\xc6\xc0\xfa"); // 黄历
+        const QDir built(QCoreApplication::applicationDirPath());
+        using How = BytesNamedFolder::How;
+        QVERIFY(folder.isMade());
+        QVERIFY(folder.put(program(), QStringLiteral("lumora-cli"), How::Copy));
+        QVERIFY(
+            folder.put(built.filePath(QStringLiteral("VeltaBirth.dll")), QStringLiteral("VeltaBirth.dll"), How::Link));
+        QVERIFY(folder.put(built.filePath(QStringLiteral("dream.dll")), QStringLiteral("dream.dll"), How::Copy));
+
+        // QProcess would name the program by UTF-8, so the child starts it by its bytes
+        // itself, from a working folder elsewhere.
+        QList<QByteArray> argv{localBytesOfPath(folder.filePath(QStringLiteral("lumora-cli")))};
+        for (const QString& arg : args)
+            argv << arg.toUtf8();
+        std::vector<char*> pointers;
+        for (QByteArray& arg : argv)
+            pointers.push_back(arg.data());
+        pointers.push_back(nullptr);
+        QProcess process;
+        process.setWorkingDirectory(QDir::tempPath());
+        process.setChildProcessModifier([&pointers] { ::execv(pointers.front(), pointers.data()); });
+        process.start(QStringLiteral("/bin/false"), {});
+        QVERIFY(process.waitForFinished());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == ExitOk, qPrintable(err));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).section(u'\n', 0, 0), firstLine);
     }
 
     // A long output on a device that fills midway: the system's own reason is named, as
