@@ -255,6 +255,19 @@ QString Query::text(int position) const
     return query_->value(position).toString().trimmed();
 }
 
+QStringList Query::nullColumns(int first, int end) const
+{
+    QStringList names;
+    if (!hasRow_)
+        return names;
+    const int last = end < 0 ? columns_.count() : std::min(end, int(columns_.count()));
+    for (int position = std::max(first, 0); position < last; ++position) {
+        if (query_->isNull(position))
+            names << columns_.fieldName(position);
+    }
+    return names;
+}
+
 void Query::close()
 {
     hasRow_ = false;

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,6 +37,10 @@ public:
     // The current row's column, trimmed. Throws lumora::Error for an unknown column.
     QString text(const QString& column) const;
     QString text(int position) const;
+    // The names of the current row's columns, from position `first` up to but not
+    // including `end` (-1: to the last), that hold no value: SQL NULL, which text() reads
+    // as an empty text, as only a damaged row has it.
+    QStringList nullColumns(int first = 0, int end = -1) const;
     // Ends the result; the connection to the file stays for the next open().
     void close();
     // Ends the result and the connection too.

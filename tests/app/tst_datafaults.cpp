@@ -170,6 +170,23 @@ private Q_SLOTS:
         QVERIFY2(fake.errors.isEmpty(), qPrintable(fake.errors.join(u'\n')));
     }
 
+    // A day whose row lost values: the almanac window says which, in the default error box.
+    void aDamagedDayIsReportedByTheAlmanacWindow()
+    {
+        QTemporaryDir dir;
+        placeAlteredCopy(dir.filePath(QStringLiteral("VeltaBirth.dll")),
+                         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VeltaBirth.dll")),
+                         QStringLiteral("update lumora set wuhang = null where gn = '2015-06-09'"));
+        QString shown;
+        {
+            DataFolderScope folder(dir.path());
+            shown = readThroughWindow(Reader::Almanac);
+        }
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.left(200)));
+        QCOMPARE(fake.errors,
+                 QStringList{QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：lumora 表的字段 wuhang 没有值")});
+    }
+
 private:
     static QStringList builtFiles()
     {

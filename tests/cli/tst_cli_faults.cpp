@@ -110,6 +110,51 @@ private Q_SLOTS:
         QCOMPARE(fingerprintOf(dir.path()), before);
     }
 
+    // A day whose row lost values (NULL fields): status 2 and the fields named, not an
+    // entry with empty captions nor a claim that the day has none.
+    void damagedRowsNameTheirFieldsWithStatus2_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        const QString day = QStringLiteral("'2015-06-09'");
+        const QString lostCaptions = QStringLiteral("update lumora set suici = null, yi = null where gn = ") + day;
+        const QString lostGanZhi = QStringLiteral("update lumora_extra set rgz = null where gn = ") + day;
+        const QString lostHour = QStringLiteral("update shichen set ji = null where idx = 3 and rgz = (select rgz "
+                                                "from lumora_extra where gn = %1)")
+                                     .arg(day);
+        const QString captionsMessage =
+            QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：lumora 表的字段 suici、yi 没有值");
+        const QString ganZhiMessage =
+            QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：lumora_extra 表的字段 rgz 没有值");
+        const QString hourMessage = QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：shichen 表的字段 ji 没有值");
+        QTest::newRow("almanac, captions lost")
+            << QStringList{"almanac", "2015-06-09"} << lostCaptions << captionsMessage;
+        QTest::newRow("almanac --full, captions lost")
+            << QStringList{"almanac", "--full", "2015-06-09"} << lostCaptions << captionsMessage;
+        QTest::newRow("almanac --full, the day's 干支 lost")
+            << QStringList{"almanac", "--full", "2015-06-09"} << lostGanZhi << ganZhiMessage;
+        QTest::newRow("hours, the day's 干支 lost")
+            << QStringList{"hours", "2015-06-09"} << lostGanZhi << ganZhiMessage;
+        QTest::newRow("hours, an hour's 忌 lost") << QStringList{"hours", "2015-06-09"} << lostHour << hourMessage;
+    }
+    void damagedRowsNameTheirFieldsWithStatus2()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        placeAlteredCopy(dir.filePath(QStringLiteral("VeltaBirth.dll")),
+                         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VeltaBirth.dll")),
+                         damage);
+        CliContext context = pinnedContext();
+        context.dataFolder = dir.path();
+        const CliRun result = run(args, context);
+        QCOMPARE(result.status, int(ExitDataFile));
+        QCOMPARE(result.err, message + u'\n');
+        QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+    }
+
     // The built program, its standard output closed or a full device: status 4 and a
     // message, for every command.
     void unwritableOutputEndsWithStatus4_data()
