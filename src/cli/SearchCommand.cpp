@@ -88,7 +88,7 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
             searchDays(conditions, today, birthConnectionStringIn(invocation.context.dataFolder));
         QTextStream& lines = report.badInput ? err : out;
         for (const QString& line : report.lines)
-            lines << line << '\n';
+            lines << echoedText(line) << '\n'; // the heading repeats the activity as typed
         if (report.badInput)
             return ExitBadInput;
         return report.daysWithoutData > 0 ? ExitNotFound : ExitOk;

@@ -278,17 +278,22 @@ private Q_SLOTS:
         QTest::newRow("netname, a line break") << QStringList{"netname", "a\nb"} << QStringLiteral("你的网名：A\\nB");
         QTest::newRow("phone, a colour sequence")
             << QStringList{"phone", "\x1b[1m13812348901"} << QStringLiteral("手机号码是：\\x1B[1m13812348901");
+        // Whether the search takes the word or refuses it, it never hands the sequence on.
+        QTest::newRow("search, the activity") << QStringList{"search", "--activity", "\x1b[8m"} << QString();
         QTest::newRow("pinyin, other characters kept")
             << QStringList{"pinyin", "--options", "4", "a\x1b[2Jb"} << QStringLiteral("A\\x1B[2JB");
     }
     void controlCharactersInEchoedInputAreEscaped()
     {
         QFETCH(QStringList, args);
-        QFETCH(QString, firstLine);
+        QFETCH(QString, firstLine); // empty: only that nothing is handed on
         const CliRun result = run(args);
-        QCOMPARE(result.status, int(ExitOk));
-        QCOMPARE(result.out.section(u'\n', 0, 0), firstLine);
-        QVERIFY2(!result.out.contains(QChar(0x1B)), qPrintable(result.out));
+        if (!firstLine.isEmpty()) {
+            QCOMPARE(result.status, int(ExitOk));
+            QCOMPARE(result.out.section(u'\n', 0, 0), firstLine);
+        }
+        QVERIFY2(!result.out.contains(QChar(0x1B)) && !result.err.contains(QChar(0x1B)),
+                 qPrintable(result.out.left(200) + result.err));
     }
 
     // A megabyte pasted in place of each argument in turn: a clear answer (done, a
