@@ -8,8 +8,10 @@ namespace lumora {
 namespace {
 
 // One statement for the facts and the hours, read by position in the order named: each
-// opening of the data file costs more than the rest of the read. The day's row comes
-// back even without hours, so a damaged one is told from a day the tables lack.
+// opening of the data file costs more than the rest of the read. First the day's facts and
+// its 干支 from lumora_extra, then the hour's index and fields from shichen. The day's row
+// comes back even when its 干支 joins no hour (the hour's columns NULL then), so a damaged
+// day is told from one the tables lack.
 enum Column {
     DutyGod,
     Path,
@@ -20,9 +22,9 @@ enum Column {
     Wealth,
     YangNoble,
     YinNoble,
-    DayGanZhi, // lumora_extra
+    DayGanZhi,
     HourIndex,
-    FirstHourColumn, // shichen, NULL where the day has no hours
+    FirstHourColumn,
 };
 constexpr QStringView kHourlySql =
     u"select zhishen, lumora_extra.huangdao, xiu, xiuluck, xishen, fushen, caishen, yanggui, yingui, "

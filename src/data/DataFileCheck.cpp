@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace lumora {
 namespace {
@@ -59,7 +60,10 @@ void checkDataFile(const QString& path)
         throw Error(QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), qt_error_string(cause)));
     }
     QFile file;
-    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw Error(QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), file.errorString()));
+    }
     const QByteArray header = file.read(kHeaderSize);
     if (header.size() < kHeaderSize || !header.startsWith(kMagic) || status->size < sizeInHeader(header))
         throw Error(damagedDataFileMessage(path));
