@@ -1,6 +1,7 @@
 #include "almanac/DailyAlmanac.h"
 
 #include "calendar/DateCn.h"
+#include "data/Error.h"
 #include "data/Query.h"
 
 #include <array>
@@ -58,6 +59,8 @@ std::optional<AlmanacEntry> queryDailyAlmanac(Query& query, const QString& dateT
     query.open();
     if (!query.hasRow())
         return std::nullopt;
+    if (const QStringList damaged = query.nullColumns(); !damaged.isEmpty())
+        throw Error(damagedEntryMessage(dateText, u"lumora", damaged));
 
     AlmanacEntry entry;
     entry.overview = dateText + QStringLiteral("  ") + query.text(QStringLiteral("nn"));
@@ -67,6 +70,12 @@ std::optional<AlmanacEntry> queryDailyAlmanac(Query& query, const QString& dateT
         entry.memoLines << QString::fromUtf16(item.label) + query.text(QString::fromLatin1(item.column));
     }
     return entry;
+}
+
+QString damagedEntryMessage(const QString& dateText, QStringView table, const QStringList& fields)
+{
+    return QStringLiteral("黄历数据中 %1 的记录已损坏：%2 表的字段 %3 没有值")
+        .arg(dateText, table.toString(), fields.join(u'、'));
 }
 
 } // namespace lumora

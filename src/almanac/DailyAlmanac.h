@@ -28,7 +28,11 @@ QDate lastAlmanacDay();
 QString noAlmanacEntryText(const QString& dateText);
 
 // Runs the day's query on `query` (whose connection text is already set). Nothing when
-// the table has no row for the day; throws lumora::Error when the data file fails.
+// the table has no row for the day; throws lumora::Error when the data file fails or the
+// day's row is damaged (a field without a value).
 std::optional<AlmanacEntry> queryDailyAlmanac(Query& query, const QString& dateText);
+
+// The words for a day whose row in `table` has fields without a value.
+QString damagedEntryMessage(const QString& dateText, QStringView table, const QStringList& fields);
 
 } // namespace lumora

@@ -1,5 +1,6 @@
 #include "almanac/DayHours.h"
 
+#include "almanac/DailyAlmanac.h"
 #include "data/Error.h"
 #include "data/Query.h"
 
@@ -7,12 +8,28 @@ namespace lumora {
 namespace {
 
 // One statement for the facts and the hours, read by position in the order named: each
-// opening of the data file costs more than the rest of the read.
-enum Column { DutyGod, Path, Mansion, MansionLuck, Joy, Fortune, Wealth, YangNoble, YinNoble, FirstHourColumn };
+// opening of the data file costs more than the rest of the read. First the day's facts and
+// its 干支 from lumora_extra, then the hour's index and fields from shichen. The day's row
+// comes back even when its 干支 joins no hour (the hour's columns NULL then), so a damaged
+// day is told from one the tables lack.
+enum Column {
+    DutyGod,
+    Path,
+    Mansion,
+    MansionLuck,
+    Joy,
+    Fortune,
+    Wealth,
+    YangNoble,
+    YinNoble,
+    DayGanZhi,
+    HourIndex,
+    FirstHourColumn,
+};
 constexpr QStringView kHourlySql =
     u"select zhishen, lumora_extra.huangdao, xiu, xiuluck, xishen, fushen, caishen, yanggui, yingui, "
-    u"shiduan, ganzhi, tianshen, shichen.huangdao, jixiong, cong, yi, ji from lumora_extra, shichen "
-    u"where lumora_extra.gn = #%1# and shichen.rgz = lumora_extra.rgz order by idx";
+    u"lumora_extra.rgz, idx, shiduan, ganzhi, tianshen, shichen.huangdao, jixiong, cong, yi, ji from lumora_extra "
+    u"left join shichen on shichen.rgz = lumora_extra.rgz where lumora_extra.gn = #%1# order by idx";
 
 DayFacts factsOf(const Query& query)
 {
@@ -70,10 +87,22 @@ std::optional<HourlyAlmanac> queryHourlyAlmanac(Query& query, const QString& dat
     query.open();
     if (!query.hasRow())
         return std::nullopt;
+    if (const QStringList damaged = query.nullColumns(DutyGod, HourIndex); !damaged.isEmpty())
+        throw Error(damagedEntryMessage(dateText, u"lumora_extra", damaged));
     HourlyAlmanac day{factsOf(query), {}};
-    do {
-        day.hours << hourOf(query);
-    } while (query.next());
+    // A day whose 干支 the hour table lacks joins no hour: its idx comes back NULL.
+    const bool hasHours = query.nullColumns(HourIndex, FirstHourColumn).isEmpty();
+    QStringList damagedHourFields;
+    if (hasHours) {
+        do {
+            for (const QString& field : query.nullColumns(FirstHourColumn))
+                if (!damagedHourFields.contains(field))
+                    damagedHourFields << field;
+            day.hours << hourOf(query);
+        } while (query.next());
+    }
+    if (!damagedHourFields.isEmpty())
+        throw Error(damagedEntryMessage(dateText, u"shichen", damagedHourFields));
     if (day.hours.size() != kDoubleHourCount)
         throw Error(QStringLiteral("黄历数据中 %1 的时辰有 %2 个，应为 %3 个")
                         .arg(dateText)

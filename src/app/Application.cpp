@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include "almanac/DayNotes.h"
+#include "calendar/DateWin.h"
+
 #include "forms/FormFonts.h"
 #include "platform/Platform.h"
 
@@ -14,6 +17,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
     installFormFaceSubstitutes();
     setFont(defaultFormFont());
+    setDayNotesReader(&queryDayNotes);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

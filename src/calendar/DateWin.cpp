@@ -1,6 +1,5 @@
 #include "calendar/DateWin.h"
 
-#include "almanac/DayNotes.h"
 #include "calendar/DateCn.h"
 #include "calendar/MonthSheet.h"
 #include "data/Error.h"
@@ -31,6 +30,7 @@ DayAlmanacOpener dayAlmanacOpener = nullptr;
 
 // Beneath each day's note.
 constexpr QStringView kDoubleClickHint = u"双击查看当日黄历";
+DayNotesReader dayNotesReader = nullptr;
 
 constexpr QSize kClientSize{331, 285};
 constexpr QRect kDayTemplateRect{14, 56, 36, 16};
@@ -302,7 +302,8 @@ void TFRM_Date::setDayNotes(const QDate& firstDay, int dayCount)
 {
     QMap<QDate, QStringList> notes;
     try {
-        notes = queryDayNotes(notesQuery_, firstDay, firstDay.addDays(dayCount - 1));
+        if (dayNotesReader)
+            notes = dayNotesReader(notesQuery_, firstDay, firstDay.addDays(dayCount - 1));
     } catch (const Error&) {
         // The calendar needs no data file; without a readable one its cells have no notes.
     }
@@ -433,6 +434,11 @@ void TFRM_Date::FormClose(QCloseEvent* event)
 void setDayAlmanacOpener(DayAlmanacOpener opener)
 {
     dayAlmanacOpener = opener;
+}
+
+void setDayNotesReader(DayNotesReader reader)
+{
+    dayNotesReader = reader;
 }
 
 void openPerpetualCalendar()

@@ -5,7 +5,7 @@
 //
 //   spinners, "今天" ──> ShowMonth(date) ──monthSheetTexts──> cell labels, selection mark
 //   press on a cell ──> selection mark moves;  click ──> SelDay (no redraw)
-//   ShowMonth ──queryDayNotes──> each drawn cell's tooltip: overview, 值神, 宜, 忌
+//   ShowMonth ──DayNotesReader──> each drawn cell's tooltip: overview, 值神, 宜, 忌
 //   double-click on a cell ──DayAlmanacOpener──> the day's almanac, a window of the calendar
 //   ShowMonth ──HolidayMarks──> 休 / 班 in the corner of holiday cells, their name in the tooltip
 
@@ -14,6 +14,8 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QMap>
+#include <QStringList>
 
 #include <array>
 
@@ -120,6 +122,13 @@ private:
 
 // The open instance, hidden but kept after closing until the next opening replaces it.
 extern TFRM_Date* FRM_Date;
+
+// Reads the notes of the days first..last (both included) over the window's query of
+// the almanac data file, by day; throws lumora::Error when the file fails. The calendar
+// knows no almanac: the application wires its reader in, and without one the day cells
+// have no tooltips.
+using DayNotesReader = QMap<QDate, QStringList> (*)(Query& query, const QDate& first, const QDate& last);
+void setDayNotesReader(DayNotesReader reader);
 
 // Replaces any earlier instance with a new window and runs it modally.
 void openPerpetualCalendar();

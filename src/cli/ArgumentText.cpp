@@ -27,6 +27,22 @@ bool isHidden(char32_t codePoint)
     return category == QChar::Other_Control || category == QChar::Other_Format;
 }
 
+// What a terminal would act on or a line-oriented reader split at, rather than show.
+bool isControlLike(char32_t codePoint)
+{
+    if (QChar::isSurrogate(codePoint))
+        return true;
+    switch (QChar::category(codePoint)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString escaped(char32_t codePoint)
 {
     switch (codePoint) {
@@ -82,6 +98,20 @@ QString shownArgument(QStringView text)
     if (cut)
         shown += u'…';
     return shown;
+}
+
+QString echoedText(QStringView text)
+{
+    QString echoed;
+    echoed.reserve(text.size());
+    forEachCodePoint(text, [&echoed](char32_t codePoint) {
+        if (isControlLike(codePoint))
+            echoed += escaped(codePoint);
+        else
+            echoed += QString::fromUcs4(&codePoint, 1);
+        return true;
+    });
+    return echoed;
 }
 
 QString blankOrControlComplaint(QStringView text)

@@ -154,7 +154,7 @@ constexpr std::array kColourModes{
 constexpr std::array kExitStatuses{
     ExitRow{ExitOk,          u"done"},
     ExitRow{ExitBadInput,    u"bad input; the complaint is on standard error"},
-    ExitRow{ExitDataFile,    u"a data file is missing or unreadable"},
+    ExitRow{ExitDataFile,    u"a data file is missing or unreadable, or the day's entry in it is damaged"},
     ExitRow{ExitNotFound,    u"no entry for that day, phone key or pair of animals, a date outside {first} to {last}, "
                              u"or a search span reaching past the almanac data (the search's lines are printed all the same)"},
     ExitRow{ExitWriteFailed, u"the output could not be written"},

@@ -1,5 +1,7 @@
+#include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "data/LatinCase.h"
 #include "divination/NetName.h"
 
 #include <exception>
@@ -19,7 +21,7 @@ int netname(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << kNameWithoutReading << '\n';
         return ExitBadInput;
     }
-    out << "你的网名：" << name << '\n';
+    out << "你的网名：" << echoedText(name) << '\n';
     try {
         out << "你的性格：" << NetNameTrait(name).trimmed() << '\n';
     } catch (const std::exception&) {

@@ -1,3 +1,4 @@
+#include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "data/Error.h"
@@ -95,7 +96,7 @@ int phone(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << QStringLiteral("dream.dll 中没有键 %1 的手机号码解读").arg(key) << '\n';
         return ExitNotFound;
     }
-    writeResultLines(out, kPhoneNumberCaption, number, reading->title, reading->verdict, reading->content);
+    writeResultLines(out, kPhoneNumberCaption, echoedText(number), reading->title, reading->verdict, reading->content);
     return ExitOk;
 }
 

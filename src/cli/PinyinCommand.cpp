@@ -38,7 +38,7 @@ int pinyin(const Invocation& invocation, QTextStream& out, QTextStream& err)
     if (!readWholeNumber(invocation, u"--options", options, err) ||
         !readWholeNumber(invocation, u"--max", maxLength, err))
         return ExitBadInput;
-    out << HanziToPinyin(invocation.args.first(), options, maxLength) << '\n';
+    out << echoedText(HanziToPinyin(invocation.args.first(), options, maxLength)) << '\n';
     return ExitOk;
 }
 

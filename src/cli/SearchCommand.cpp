@@ -124,7 +124,7 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
         QTextStream& lines = report.badInput ? err : out;
         if (report.badInput || !feed)
             for (const QString& line : report.lines)
-                lines << line << '\n';
+                lines << echoedText(line) << '\n'; // the heading repeats the activity as typed
         if (report.badInput)
             return ExitBadInput;
         const int status = feed ? writeFeed(invocation, daySearchFeed(report), out, err) : int(ExitOk);

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "data/LocalPath.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,6 +25,24 @@ bool stdoutIsTerminal()
 #endif
 }
 
+// A standard stream whose every write goes on until all its bytes are out or the system
+// refuses one: a write the system cut short (a disk filling midway) would otherwise count
+// as failed without the system's reason for it.
+class WholeWritesFile final : public QFile {
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        qint64 written = 0;
+        while (written < size) {
+            const qint64 step = QFile::writeData(data + written, size - written);
+            if (step <= 0)
+                return -1; // the reason is in errorString()
+            written += step;
+        }
+        return written;
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -34,13 +53,13 @@ int main(int argc, char* argv[])
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     QCoreApplication app(argc, argv);
-    const lumora::CliContext context{QDate::currentDate(), QCoreApplication::applicationDirPath(), stdoutIsTerminal(),
+    const lumora::CliContext context{QDate::currentDate(), lumora::programFolder(), stdoutIsTerminal(),
                                      qEnvironmentVariable("NO_COLOR"), qEnvironmentVariable("TERM")};
 
     // Unbuffered, so a failed write shows in the stream's status at the next flush rather
     // than hiding in a C library buffer.
-    QFile stdoutFile;
-    QFile stderrFile;
+    WholeWritesFile stdoutFile;
+    WholeWritesFile stderrFile;
     if (!stdoutFile.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) ||
         !stderrFile.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
         std::fputs("lumora-cli: cannot open the standard streams\n", stderr);

@@ -1,9 +1,13 @@
 #include "data/DataFileCheck.h"
 
 #include "data/Error.h"
+#include "data/LocalPath.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lumora {
 namespace {
@@ -32,35 +36,42 @@ qint64 sizeInHeader(const QByteArray& header)
 
 [[noreturn]] void refuse(const QString& message, const QString& path)
 {
-    throw Error(message.arg(path));
+    throw Error(message.arg(shownPath(path)));
 }
 
 } // namespace
 
 void checkDataFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    const std::optional<LocalFileStatus> status = localFileStatus(path);
+    if (path.isEmpty() || !status)
         refuse(QStringLiteral("找不到数据文件：%1"), path);
-    if (info.isDir())
+    if (status->kind == LocalFileStatus::Kind::Folder)
         refuse(QStringLiteral("数据文件的位置上是一个文件夹：%1"), path);
-    if (!info.isFile())
+    if (status->kind != LocalFileStatus::Kind::Regular)
         refuse(QStringLiteral("数据文件不是普通文件：%1"), path);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (file.error() == QFileDevice::PermissionsError || !info.isReadable())
+    // Opened by the path's bytes, which QFile could not name when they are not UTF-8.
+    const int descriptor = ::open(localBytesOfPath(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int cause = errno;
+        if (cause == EACCES || cause == EPERM)
             refuse(QStringLiteral("没有读取数据文件的权限：%1"), path);
-        throw Error(QStringLiteral("无法读取数据文件：%1（%2）").arg(path, file.errorString()));
+        throw Error(QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), qt_error_string(cause)));
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw Error(QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), file.errorString()));
     }
     const QByteArray header = file.read(kHeaderSize);
-    if (header.size() < kHeaderSize || !header.startsWith(kMagic) || file.size() < sizeInHeader(header))
+    if (header.size() < kHeaderSize || !header.startsWith(kMagic) || status->size < sizeInHeader(header))
         throw Error(damagedDataFileMessage(path));
 }
 
 QString damagedDataFileMessage(const QString& path)
 {
-    return QStringLiteral("数据文件已损坏或不是数据库：%1").arg(path);
+    return QStringLiteral("数据文件已损坏或不是数据库：%1").arg(shownPath(path));
 }
 
 } // namespace lumora

@@ -1,6 +1,6 @@
 #include "data/DataFolder.h"
 
-#include <QCoreApplication>
+#include "data/LocalPath.h"
 
 namespace lumora {
 namespace {
@@ -16,7 +16,7 @@ QString& overriddenFolder()
 QString dataFolder()
 {
     const QString& overridden = overriddenFolder();
-    return overridden.isEmpty() ? QCoreApplication::applicationDirPath() : overridden;
+    return overridden.isEmpty() ? programFolder() : overridden;
 }
 
 DataFolderScope::DataFolderScope(const QString& folder) : previous_(overriddenFolder())

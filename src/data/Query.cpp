@@ -2,15 +2,17 @@
 
 #include "data/DataFileCheck.h"
 #include "data/Error.h"
+#include "data/LocalPath.h"
 
 #include <QAtomicInteger>
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QUrl>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace lumora {
 namespace {
@@ -31,8 +33,27 @@ QString immutableUri(const QString& absolutePath)
     QString path = QDir::fromNativeSeparators(absolutePath);
     if (!path.startsWith(QLatin1Char('/')))
         path.prepend(QLatin1Char('/')); // "C:/…" becomes "/C:/…", as SQLite expects
-    return QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/:")) +
+    // Encoded from the path's bytes, so a name that is not UTF-8 reaches SQLite unchanged.
+    return QStringLiteral("file://") + QString::fromLatin1(localBytesOfPath(path).toPercentEncoding("/:")) +
            QStringLiteral("?mode=ro&immutable=1");
+}
+
+// SQLite opens no file whose full path, links resolved, is longer than this many bytes:
+// its limit of 512 bytes leaves room for the 8 of a journal's suffix.
+constexpr qsizetype kLongestSqlitePath = 504;
+
+// Throws lumora::Error saying so when the path is too long for SQLite to open.
+void checkPathLength(const QString& absolutePath)
+{
+    const QByteArray bytes = localBytesOfPath(absolutePath);
+    char* resolved = ::realpath(bytes.constData(), nullptr);
+    const qsizetype length = resolved != nullptr ? qsizetype(std::strlen(resolved)) : bytes.size();
+    std::free(resolved);
+    if (length > kLongestSqlitePath)
+        throw Error(QStringLiteral("数据文件的路径太长，无法打开（%1 字节，最多 %2 字节）：%3")
+                        .arg(length)
+                        .arg(kLongestSqlitePath)
+                        .arg(shownPath(absolutePath)));
 }
 
 // What a failed statement means for the user: the file is damaged, or it lacks a table or
@@ -46,9 +67,9 @@ QString failureMessage(const QString& path, const QSqlError& error)
     if (const QRegularExpressionMatch match = missing.match(error.databaseText()); match.hasMatch()) {
         const QString what =
             match.captured(1) == QLatin1String("table") ? QStringLiteral("数据表") : QStringLiteral("字段");
-        return QStringLiteral("数据文件中没有%1 %2：%3").arg(what, match.captured(2), path);
+        return QStringLiteral("数据文件中没有%1 %2：%3").arg(what, match.captured(2), shownPath(path));
     }
-    return QStringLiteral("无法读取数据文件：%1（%2）").arg(path, error.text());
+    return QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), error.text());
 }
 
 } // namespace
@@ -164,8 +185,7 @@ void Query::open()
 
     path_ = dataSourceOf(connectionString_);
     checkDataFile(path_.isEmpty() ? connectionString_ : path_);
-    const QFileInfo file(path_);
-    const FileStamp stamp{file.absoluteFilePath(), file.size(), file.lastModified(), file.metadataChangeTime()};
+    const FileStamp stamp{absoluteLocalPath(path_), localFileStatus(path_)};
     // A new connection reads the file's schema before the first statement, which costs
     // more than most statements: the connection stays while the file is the same one.
     if (stamp != connectedFile_)
@@ -176,6 +196,7 @@ void Query::open()
         // The database handle must be gone before disconnect() removes the connection.
         QSqlDatabase db;
         if (connectionName_.isEmpty()) {
+            checkPathLength(stamp.absolutePath);
             connectionName_ = nextConnectionName();
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
             db.setDatabaseName(immutableUri(stamp.absolutePath));
@@ -183,7 +204,7 @@ void Query::open()
             if (db.open())
                 connectedFile_ = stamp;
             else
-                failure = QStringLiteral("无法打开数据文件：%1（%2）").arg(path_, db.lastError().text());
+                failure = QStringLiteral("无法打开数据文件：%1（%2）").arg(shownPath(path_), db.lastError().text());
         } else {
             db = QSqlDatabase::database(connectionName_, false);
         }
@@ -221,7 +242,7 @@ QString Query::text(const QString& column) const
         throw Error(QStringLiteral("数据查询没有返回记录"));
     const int position = columns_.indexOf(column);
     if (position < 0)
-        throw Error(QStringLiteral("数据文件中没有字段 %1：%2").arg(column, path_));
+        throw Error(QStringLiteral("数据文件中没有字段 %1：%2").arg(column, shownPath(path_)));
     return query_->value(position).toString().trimmed();
 }
 
@@ -230,8 +251,21 @@ QString Query::text(int position) const
     if (!hasRow_)
         throw Error(QStringLiteral("数据查询没有返回记录"));
     if (position < 0 || position >= columns_.count())
-        throw Error(QStringLiteral("数据文件中没有第 %1 个字段：%2").arg(position + 1).arg(path_));
+        throw Error(QStringLiteral("数据文件中没有第 %1 个字段：%2").arg(position + 1).arg(shownPath(path_)));
     return query_->value(position).toString().trimmed();
+}
+
+QStringList Query::nullColumns(int first, int end) const
+{
+    QStringList names;
+    if (!hasRow_)
+        return names;
+    const int last = end < 0 ? columns_.count() : std::min(end, int(columns_.count()));
+    for (int position = std::max(first, 0); position < last; ++position) {
+        if (query_->isNull(position))
+            names << columns_.fieldName(position);
+    }
+    return names;
 }
 
 void Query::close()

@@ -3,10 +3,12 @@
 // dialect the program's queries are written in, the rows of the result one after the
 // other, columns read as trimmed text. Only this class knows the files are SQLite.
 
-#include <QDateTime>
+#include "data/LocalPath.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -35,6 +37,10 @@ public:
     // The current row's column, trimmed. Throws lumora::Error for an unknown column.
     QString text(const QString& column) const;
     QString text(int position) const;
+    // The names of the current row's columns, from position `first` up to but not
+    // including `end` (-1: to the last), that hold no value: SQL NULL, which text() reads
+    // as an empty text, as only a damaged row has it.
+    QStringList nullColumns(int first = 0, int end = -1) const;
     // Ends the result; the connection to the file stays for the next open().
     void close();
     // Ends the result and the connection too.
@@ -55,9 +61,7 @@ private:
     QString path_; // of the data file, for messages
     struct FileStamp {
         QString absolutePath;
-        qint64 size = -1;
-        QDateTime modified;
-        QDateTime changed; // also by a rename over it
+        std::optional<LocalFileStatus> status; // its change time moves with a rename over it too
         bool operator==(const FileStamp&) const = default;
     };
     QString connectionName_;

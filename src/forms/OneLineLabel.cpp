@@ -6,6 +6,7 @@ namespace lumora {
 
 void setOneLineText(QLabel& label, const QString& text)
 {
+    label.setSizePolicy(QSizePolicy::Ignored, label.sizePolicy().verticalPolicy());
     if (text.size() <= kOneLineLabelLimit) {
         label.setText(text);
         return;

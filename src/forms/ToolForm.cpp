@@ -1,6 +1,6 @@
 #include "forms/ToolForm.h"
 
-#include "divination/NetName.h"
+#include "data/LatinCase.h"
 #include "forms/FormRows.h"
 #include "forms/FormWindow.h"
 #include "platform/ErrorReport.h"

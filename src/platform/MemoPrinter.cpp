@@ -2,12 +2,12 @@
 
 #include "data/Error.h"
 #include "data/SafeFileWriting.h"
-#include "forms/FormFonts.h"
 #include "platform/Platform.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -40,10 +40,12 @@ constexpr double kMemoLineSpacingEm = 1.44;
 // Noto CJK draws the Kangxi radical ⽉ (U+2F49) and 月 (U+6708) with one glyph, so text
 // printed in it reads back as radicals (and its shaped digits as nothing). AR PL UMing,
 // a Song face like 宋体, gives the radicals glyphs of their own.
+// Where 宋体 itself is missing, Noto Serif CJK SC stands in as it does on screen.
 QFont memoFont()
 {
-    QFont font = formFont(FormFace::Song, kMemoPixelSize);
-    font.setFamilies({formFaceName(FormFace::Song), QStringLiteral("AR PL UMing CN")});
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")});
+    font.setPixelSize(kMemoPixelSize);
     return font;
 }
 

@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("hourCount");
         QTest::addColumn<bool>("isError");
-        QTest::newRow("none: no row") << 0 << false;
+        QTest::newRow("none for a day that has its facts") << 0 << true;
         QTest::newRow("twelve") << 12 << true;
         QTest::newRow("all thirteen") << 13 << false;
     }

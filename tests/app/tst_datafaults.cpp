@@ -1,7 +1,7 @@
 // Every window that reads a data file, run on each spoilt copy of it: the almanac and the
 // two day-search windows show the default error box naming the file, the phone and pairing
 // windows stay silent and keep what they showed; none crashes, and the folder is left
-// exactly as it was.
+// exactly as it was. And each window reading good files from a folder named in GBK.
 
 #include "almanac/UntJiDay.h"
 #include "almanac/UntJihunDay.h"
@@ -9,6 +9,7 @@
 #include "data/DataFolder.h"
 #include "divination/SxPeid.h"
 #include "divination/Unt_sjcs.h"
+#include "support/BytesNamedFolder.h"
 #include "support/Controls.h"
 #include "support/TamperedDataFile.h"
 #include "support/WindowTest.h"
@@ -141,6 +142,49 @@ private Q_SLOTS:
             QVERIFY2(fake.errors.isEmpty(), qPrintable(fake.errors.join(u'\n')));
         }
         QCOMPARE(fingerprintOf(dir.path()), before);
+    }
+
+    // The data files in a folder whose name is GBK bytes (黄历), as an archive made on a
+    // Chinese Windows machine unpacks: every window reads them as from any other folder.
+    void dataFilesInAFolderNamedInGbkAreRead_data()
+    {
+        QTest::addColumn<int>("reader");
+        for (std::size_t r = 0; r < std::size(kReaders); ++r)
+            QTest::addRow("%s", kReaders[r].name) << int(r);
+    }
+    void dataFilesInAFolderNamedInGbkAreRead()
+    {
+        QFETCH(int, reader);
+        BytesNamedFolder folder("\xbb\xc6\xc0\xfa");
+        QVERIFY(folder.isMade());
+        const QDir built(QCoreApplication::applicationDirPath());
+        for (const QString& file : {QStringLiteral("VeltaBirth.dll"), QStringLiteral("dream.dll")})
+            QVERIFY(folder.put(built.filePath(file), file, BytesNamedFolder::How::Link));
+
+        QString shown;
+        {
+            DataFolderScope scope(folder.path());
+            shown = readThroughWindow(kReaders[reader].reader);
+        }
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(fake.errors.isEmpty(), qPrintable(fake.errors.join(u'\n')));
+    }
+
+    // A day whose row lost values: the almanac window says which, in the default error box.
+    void aDamagedDayIsReportedByTheAlmanacWindow()
+    {
+        QTemporaryDir dir;
+        placeAlteredCopy(dir.filePath(QStringLiteral("VeltaBirth.dll")),
+                         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VeltaBirth.dll")),
+                         QStringLiteral("update lumora set wuhang = null where gn = '2015-06-09'"));
+        QString shown;
+        {
+            DataFolderScope folder(dir.path());
+            shown = readThroughWindow(Reader::Almanac);
+        }
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.left(200)));
+        QCOMPARE(fake.errors,
+                 QStringList{QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：lumora 表的字段 wuhang 没有值")});
     }
 
 private:

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -136,7 +137,8 @@ private Q_SLOTS:
     }
 
     // A million characters in the overview (nn) or a memo item (yi): the memo holds the
-    // whole field, the overview line shows its start, cut with "…".
+    // whole field and wraps it, the overview line shows its start, cut with "…", and the
+    // window keeps the size it has for an ordinary day.
     void aDayWithAMillionCharacterFieldIsShown_data()
     {
         QTest::addColumn<QString>("column");
@@ -146,6 +148,15 @@ private Q_SLOTS:
     void aDayWithAMillionCharacterFieldIsShown()
     {
         QFETCH(QString, column);
+        QSize ordinarySize;
+        {
+            QPointer<TFormLumora> ordinary =
+                ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
+            QVERIFY(QTest::qWaitForWindowExposed(ordinary));
+            ordinarySize = ordinary->size();
+            ordinary->close();
+            deleteClosedWindows();
+        }
         QTemporaryDir folder;
         writeHugeDayRow(folder.filePath(QStringLiteral("VeltaBirth.dll")), column);
         DataFolderScope data(folder.path());
@@ -164,6 +175,10 @@ private Q_SLOTS:
             QCOMPARE(overview, QStringLiteral("2015-06-09  nn"));
             QVERIFY(memo.contains(QStringLiteral("\n宜:") + hugeField() + QStringLiteral("\n\n凶神宜忌:xsyq\n")));
         }
+        QCoreApplication::sendPostedEvents(); // the layout takes the measures of the new texts
+        QCOMPARE(window->size(), ordinarySize);
+        QCOMPARE(window->Memo1->horizontalScrollBar()->maximum(), 0);
+
         // The window answers: it scrolls to the end of the memo and closes at a click.
         window->Memo1->setFocus();
         QTest::keyClick(window->Memo1, Qt::Key_End, Qt::ControlModifier);

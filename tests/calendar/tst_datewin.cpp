@@ -1,5 +1,6 @@
 // The perpetual calendar window, driven offscreen through its spinners and labels.
 
+#include "almanac/DayNotes.h"
 #include "almanac/lumora.h"
 #include "calendar/DateCn.h"
 #include "calendar/DateWin.h"
@@ -94,8 +95,10 @@ private:
     }
 
 private Q_SLOTS:
+    // As the application does at start-up.
     void initTestCase()
     {
+        lumora::setDayNotesReader(&lumora::queryDayNotes);
         lumora::setDayAlmanacOpener([](QWidget& owner, const QDate& day) { lumora::showDayAlmanac(owner, day); });
     }
 

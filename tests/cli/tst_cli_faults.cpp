@@ -2,6 +2,10 @@
 // written, and a megabyte of text in place of every argument.
 
 #include "CliRun.h"
+#include "data/LocalPath.h"
+#include "platform/FileSizeLimit.h"
+#include "platform/TmpfsMount.h"
+#include "support/BytesNamedFolder.h"
 #include "support/TamperedDataFile.h"
 
 #include <QDir>
@@ -9,6 +13,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -103,6 +110,51 @@ private Q_SLOTS:
         QCOMPARE(fingerprintOf(dir.path()), before);
     }
 
+    // A day whose row lost values (NULL fields): status 2 and the fields named, not an
+    // entry with empty captions nor a claim that the day has none.
+    void damagedRowsNameTheirFieldsWithStatus2_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        const QString day = QStringLiteral("'2015-06-09'");
+        const QString lostCaptions = QStringLiteral("update lumora set suici = null, yi = null where gn = ") + day;
+        const QString lostGanZhi = QStringLiteral("update lumora_extra set rgz = null where gn = ") + day;
+        const QString lostHour = QStringLiteral("update shichen set ji = null where idx = 3 and rgz = (select rgz "
+                                                "from lumora_extra where gn = %1)")
+                                     .arg(day);
+        const QString captionsMessage =
+            QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：lumora 表的字段 suici、yi 没有值");
+        const QString ganZhiMessage =
+            QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：lumora_extra 表的字段 rgz 没有值");
+        const QString hourMessage = QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：shichen 表的字段 ji 没有值");
+        QTest::newRow("almanac, captions lost")
+            << QStringList{"almanac", "2015-06-09"} << lostCaptions << captionsMessage;
+        QTest::newRow("almanac --full, captions lost")
+            << QStringList{"almanac", "--full", "2015-06-09"} << lostCaptions << captionsMessage;
+        QTest::newRow("almanac --full, the day's 干支 lost")
+            << QStringList{"almanac", "--full", "2015-06-09"} << lostGanZhi << ganZhiMessage;
+        QTest::newRow("hours, the day's 干支 lost")
+            << QStringList{"hours", "2015-06-09"} << lostGanZhi << ganZhiMessage;
+        QTest::newRow("hours, an hour's 忌 lost") << QStringList{"hours", "2015-06-09"} << lostHour << hourMessage;
+    }
+    void damagedRowsNameTheirFieldsWithStatus2()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        placeAlteredCopy(dir.filePath(QStringLiteral("VeltaBirth.dll")),
+                         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VeltaBirth.dll")),
+                         damage);
+        CliContext context = pinnedContext();
+        context.dataFolder = dir.path();
+        const CliRun result = run(args, context);
+        QCOMPARE(result.status, int(ExitDataFile));
+        QCOMPARE(result.err, message + u'\n');
+        QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+    }
+
     // The built program, its standard output closed or a full device: status 4 and a
     // message, for every command.
     void unwritableOutputEndsWithStatus4_data()
@@ -132,6 +184,116 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), int(ExitWriteFailed));
         const QByteArray err = process.readAllStandardError();
         QVERIFY2(err.startsWith("lumora-cli: could not write the output: ") && err.endsWith('\n'), err.constData());
+    }
+
+    // The program with its data files in a folder whose name is GBK bytes, as an archive
+    // made on a Chinese Windows machine unpacks: started from elsewhere, it finds and reads
+    // them (a linked file is followed through the folder's name too).
+    void findsItsDataInAFolderNamedInGbk_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("almanac, VeltaBirth.dll linked")
+            << QStringList{"almanac", "2015-06-09"} << QStringLiteral("2015-06-09  农历乙未年四月廿三 星期二");
+        QTest::newRow("phone, dream.dll copied")
+            << QStringList{"phone", "13812348901"} << QStringLiteral("手机号码是：13812348901");
+    }
+    void findsItsDataInAFolderNamedInGbk()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, firstLine);
+        BytesNamedFolder folder("\xbb\xc6\xc0\xfa"); // 黄历
+        const QDir built(QCoreApplication::applicationDirPath());
+        using How = BytesNamedFolder::How;
+        QVERIFY(folder.isMade());
+        QVERIFY(folder.put(program(), QStringLiteral("lumora-cli"), How::Copy));
+        QVERIFY(
+            folder.put(built.filePath(QStringLiteral("VeltaBirth.dll")), QStringLiteral("VeltaBirth.dll"), How::Link));
+        QVERIFY(folder.put(built.filePath(QStringLiteral("dream.dll")), QStringLiteral("dream.dll"), How::Copy));
+
+        // QProcess would name the program by UTF-8, so the child starts it by its bytes
+        // itself, from a working folder elsewhere.
+        QList<QByteArray> argv{localBytesOfPath(folder.filePath(QStringLiteral("lumora-cli")))};
+        for (const QString& arg : args)
+            argv << arg.toUtf8();
+        std::vector<char*> pointers;
+        for (QByteArray& arg : argv)
+            pointers.push_back(arg.data());
+        pointers.push_back(nullptr);
+        QProcess process;
+        process.setWorkingDirectory(QDir::tempPath());
+        process.setChildProcessModifier([&pointers] { ::execv(pointers.front(), pointers.data()); });
+        process.start(QStringLiteral("/bin/false"), {});
+        QVERIFY(process.waitForFinished());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == ExitOk, qPrintable(err));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).section(u'\n', 0, 0), firstLine);
+    }
+
+    // A long output on a device that fills midway: the system's own reason is named, as
+    // for a device that takes nothing at all.
+    void outputCutOffMidwayNamesTheCause_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else a cap on the file's size
+        QTest::addColumn<QByteArray>("cause");
+        QTest::newRow("a disk that fills") << true << QByteArray("No space left on device");
+        QTest::newRow("a cap on the file's size") << false << QByteArray("File too large");
+    }
+    void outputCutOffMidwayNamesTheCause()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(QByteArray, cause);
+        TmpfsMount disk("64k");
+        QTemporaryDir dir;
+        if (fullDisk && !disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString output =
+            fullDisk ? disk.filePath(QStringLiteral("days.tsv")) : dir.filePath(QStringLiteral("days.tsv"));
+        QProcess process;
+        process.setStandardOutputFile(output);
+        process.setEnvironment({QStringLiteral("LANG=C.UTF-8")});
+        {
+            // Inherited by the program started under it.
+            std::optional<FileSizeLimit> cap;
+            if (!fullDisk)
+                cap.emplace(64 * 1024);
+            process.start(program(),
+                          {QStringLiteral("calendar"), QStringLiteral("1901-01-01"), QStringLiteral("2050-12-31")});
+            QVERIFY(process.waitForStarted());
+        }
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), int(ExitWriteFailed));
+        QCOMPARE(process.readAllStandardError(), "lumora-cli: could not write the output: " + cause + '\n');
+        QVERIFY(QFileInfo(output).size() > 0); // cut off midway, not refused at once
+    }
+
+    // Text the user gave comes back in the output with its control characters escaped, so
+    // an escape sequence typed in is shown rather than acted on by the terminal.
+    void controlCharactersInEchoedInputAreEscaped_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("netname, a colour sequence upper-cased")
+            << QStringList{"netname", "\x1b[31mred"} << QStringLiteral("你的网名：\\x1B[31MRED");
+        QTest::newRow("netname, a line break") << QStringList{"netname", "a\nb"} << QStringLiteral("你的网名：A\\nB");
+        QTest::newRow("phone, a colour sequence")
+            << QStringList{"phone", "\x1b[1m13812348901"} << QStringLiteral("手机号码是：\\x1B[1m13812348901");
+        // Whether the search takes the word or refuses it, it never hands the sequence on.
+        QTest::newRow("search, the activity") << QStringList{"search", "--activity", "\x1b[8m"} << QString();
+        QTest::newRow("pinyin, other characters kept")
+            << QStringList{"pinyin", "--options", "4", "a\x1b[2Jb"} << QStringLiteral("A\\x1B[2JB");
+    }
+    void controlCharactersInEchoedInputAreEscaped()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, firstLine); // empty: only that nothing is handed on
+        const CliRun result = run(args);
+        if (!firstLine.isEmpty()) {
+            QCOMPARE(result.status, int(ExitOk));
+            QCOMPARE(result.out.section(u'\n', 0, 0), firstLine);
+        }
+        QVERIFY2(!result.out.contains(QChar(0x1B)) && !result.err.contains(QChar(0x1B)),
+                 qPrintable(result.out.left(200) + result.err));
     }
 
     // A megabyte pasted in place of each argument in turn: a clear answer (done, a

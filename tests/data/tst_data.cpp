@@ -1,7 +1,9 @@
 #include "data/Error.h"
+#include "data/LocalPath.h"
 #include "data/Query.h"
 #include "data/uShare.h"
 #include "platform/TmpfsMount.h"
+#include "support/BytesNamedFolder.h"
 #include "support/TamperedDataFile.h"
 
 #include <QCryptographicHash>
@@ -250,38 +252,96 @@ private Q_SLOTS:
         QCOMPARE(Query::dataSourceOf(connection), dataSource);
     }
 
+    // Folders named by their bytes, as the file system holds them: characters that mean
+    // something in a connection text or a URI, and names that are not UTF-8 at all.
     void dataFilesInOddlyNamedFoldersAreRead_data()
     {
-        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("folder");
         QTest::addColumn<QString>("decoy"); // where a careless reading of the path would lead, or empty
-        QTest::newRow("semicolon") << "semi;colon"
-                                   << "semi";
-        QTest::newRow("double quote") << "quote\"d"
-                                      << "";
-        QTest::newRow("single quote") << "it's"
-                                      << "";
-        QTest::newRow("both quotes") << "both\"'"
-                                     << "";
-        QTest::newRow("equals sign") << "a=b"
-                                     << "";
-        QTest::newRow("URI syntax") << "q?m#h%20x"
-                                    << "q";
-        QTest::newRow("Chinese and a blank") << "黄历 数据"
-                                             << "";
+        QTest::newRow("semicolon") << QByteArray("semi;colon") << "semi";
+        QTest::newRow("double quote") << QByteArray("quote\"d") << "";
+        QTest::newRow("single quote") << QByteArray("it's") << "";
+        QTest::newRow("both quotes") << QByteArray("both\"'") << "";
+        QTest::newRow("equals sign") << QByteArray("a=b") << "";
+        QTest::newRow("URI syntax") << QByteArray("q?m#h%20x") << "q";
+        QTest::newRow("Chinese and a blank") << QByteArray("黄历 数据") << "";
+        QTest::newRow("黄历 in GBK") << QByteArray("\xbb\xc6\xc0\xfa") << "";
+        QTest::newRow("GBK after UTF-8, a percent sign") << QByteArray("数据%\xbb\xc6") << "";
     }
     void dataFilesInOddlyNamedFoldersAreRead()
     {
-        QFETCH(QString, folder);
+        QFETCH(QByteArray, folder);
         QFETCH(QString, decoy);
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(folder));
-        const QString path = writeFixtureAt(QDir(dir.filePath(folder)).filePath(QStringLiteral("VeltaBirth.dll")));
+        BytesNamedFolder named(folder);
+        QVERIFY(named.isMade());
+        const QString parent = named.path().section(u'/', 0, -2);
+        // Built under a plain name, as SQLite cannot be asked to create a file by bytes.
+        QVERIFY(named.put(writeFixtureAt(parent + QStringLiteral("/fixture.dll")), QStringLiteral("VeltaBirth.dll"),
+                          BytesNamedFolder::How::Move));
         if (!decoy.isEmpty())
-            writeFixtureAt(dir.filePath(decoy), Journal::Rollback, QStringLiteral("decoy"));
+            writeFixtureAt(parent + u'/' + decoy, Journal::Rollback, QStringLiteral("decoy"));
 
-        const QString connection = birthConnectionStringIn(dir.filePath(folder));
-        QCOMPARE(Query::dataSourceOf(connection), path);
+        const QString connection = birthConnectionStringIn(named.path());
+        QCOMPARE(Query::dataSourceOf(connection), named.filePath(QStringLiteral("VeltaBirth.dll")));
         QCOMPARE(yiThrough(connection), QStringLiteral("解除"));
+    }
+
+    // A path's bytes survive the trip through text; those that are not UTF-8 show as \xNN.
+    void pathBytesSurviveAsText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("/数据/a b") << QStringLiteral("/数据/a b");
+        QTest::newRow("GBK") << QByteArray("/\xbb\xc6\xc0\xfa") << QStringLiteral("/\\xBB\\xC6\\xC0\\xFA");
+        QTest::newRow("a cut-off sequence") << QByteArray("/\xe9\xbb") << QStringLiteral("/\\xE9\\xBB");
+        QTest::newRow("an overlong slash") << QByteArray("/\xc0\xaf") << QStringLiteral("/\\xC0\\xAF");
+        QTest::newRow("an encoded surrogate") << QByteArray("/\xed\xb2\xbb") << QStringLiteral("/\\xED\\xB2\\xBB");
+        QTest::newRow("four bytes, then a stray one") << QByteArray("/😀\x80") << QStringLiteral("/😀\\x80");
+    }
+    void pathBytesSurviveAsText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QCOMPARE(localBytesOfPath(pathFromLocalBytes(bytes)), bytes);
+        QCOMPARE(shownPath(pathFromLocalBytes(bytes)), shown);
+    }
+
+    // SQLite opens no path longer than 504 bytes; a longer one is refused in words that
+    // say so, not in SQLite's "unable to open database file".
+    void aDataFilePathTooLongForSqliteSaysSo_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("504 bytes") << 504 << true;
+        QTest::newRow("505 bytes") << 505 << false;
+        QTest::newRow("1,000 bytes") << 1000 << false;
+    }
+    void aDataFilePathTooLongForSqliteSaysSo()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        QString path = dir.path();
+        while (path.size() + 1 + 200 < length)
+            path += u'/' + QString(200 - 1, u'd');
+        QVERIFY(QDir().mkpath(path));
+        path += u'/' + QString(length - path.size() - 1, u'f');
+        QVERIFY(QFile::rename(writeFixture(dir), path));
+        QCOMPARE(QFile::encodeName(path).size(), length);
+
+        const QString connection = connectionTo(path);
+        if (opens) {
+            QCOMPARE(yiThrough(connection), QStringLiteral("解除"));
+            return;
+        }
+        try {
+            yiThrough(connection);
+            QFAIL("a path too long was opened");
+        } catch (const Error& error) {
+            QCOMPARE(
+                error.message(),
+                QStringLiteral("数据文件的路径太长，无法打开（%1 字节，最多 504 字节）：%2").arg(length).arg(path));
+        }
     }
 
     void accessDialectIsTranslated_data()

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QTest>
@@ -59,6 +60,24 @@ inline bool tamperingNeedsOtherUser(Tampering tampering)
     return tampering == Tampering::Unreadable && ::geteuid() == 0;
 }
 
+// Puts at `path` a copy of the good data file `good` changed by one SQL statement (rows
+// damaged, a table renamed). A step that fails ends the test run.
+inline void placeAlteredCopy(const QString& path, const QString& good, const QString& sql)
+{
+    if (!QFile::copy(good, path))
+        qFatal("cannot copy the good file to %s", qPrintable(path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tampering"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (!db.open() || !query.exec(sql))
+            qFatal("cannot alter the copy at %s: %s", qPrintable(path), qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tampering"));
+}
+
 // Puts at `path` the good data file `good` spoilt as asked. TableMissing renames `table`,
 // ColumnMissing renames its `column`, so a reader that names them finds neither. Any step
 // that fails ends the test run: a fixture that is not what it says proves nothing.
@@ -73,17 +92,7 @@ inline void placeTampered(const QString& path, Tampering tampering, const QStrin
         QFile file(path);
         must(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "write the bytes");
     };
-    const auto alterCopy = [&](const QString& sql) {
-        must(QFile::copy(good, path), "copy the good file");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tampering"));
-            db.setDatabaseName(path);
-            must(db.open() && QSqlQuery(db).exec(sql), "alter the copy");
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("tampering"));
-    };
+    const auto alterCopy = [&](const QString& sql) { placeAlteredCopy(path, good, sql); };
     QFile goodFile(good);
     switch (tampering) {
     case Tampering::Missing:
