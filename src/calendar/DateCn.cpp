@@ -1,6 +1,8 @@
 #include "calendar/DateCn.h"
 
 #include "calendar/DateCnTables.h"
+#include "calendar/SkyCalendar.h"
+#include "calendar/SkyEvents.h"
 
 #include <QStringView>
 
@@ -146,6 +148,13 @@ bool inCnRange(const QDate& date)
     return date.isValid() && inTableRange(date.year());
 }
 
+static_assert(kFirstComputedCnYear == sky::kFirstSkyYear && kLastComputedCnYear == sky::kLastSkyYear);
+
+bool inComputedCnRange(const QDate& date)
+{
+    return date.isValid() && date.year() >= kFirstComputedCnYear && date.year() <= kLastComputedCnYear;
+}
+
 int cnMonthOf(CnDateCode code)
 {
     return code / 100;
@@ -163,13 +172,15 @@ CnDateCode CnDateOf(const QDate& date)
     int day = 0;
     date.getDate(&year, &month, &day);
     if (!inTableRange(year))
-        return 0;
+        return sky::skyCnDateOf(date);
     return cnDateAt(year, dayOffsetInYear(year, month, day), true);
 }
 
 int SolarTermOf(int year, int month, int day)
 {
-    if (!inTableRange(year) || month < 1 || month > 12)
+    if (!inTableRange(year))
+        return sky::skySolarTermOf(QDate(year, month, day));
+    if (month < 1 || month > 12)
         return 0;
     const int packed = detail::solarTermByte(year, month);
     if (day < 15)

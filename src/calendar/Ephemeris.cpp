@@ -39,8 +39,8 @@ double reduced(double radians, double half)
 // 567–586, 2003, eq. 39), T in Julian centuries; radians.
 double precessionInLongitude(double T)
 {
-    return (((-0.0000000383 * T - 0.000023857) * T + 0.00007964) * T + 1.1054348) * T * T * kArcsecond
-           + 5028.796195 * T * kArcsecond;
+    return (((-0.0000000383 * T - 0.000023857) * T + 0.00007964) * T + 1.1054348) * T * T * kArcsecond +
+           5028.796195 * T * kArcsecond;
 }
 
 // Nutation in longitude Δψ, IAU 2000B, with its fixed offset for the planetary terms
@@ -64,7 +64,7 @@ double nutationInLongitude(double T)
 
 // Σ_k t^k Σ_i term_i(t) and its derivative in t, for series k = 0, 1, …; `term` gives a
 // term's value and, when asked, its rate. Only the first kRateTerms of a series give rates.
-template<typename Term, typename Evaluate>
+template <typename Term, typename Evaluate>
 Longitude powerSeriesSum(std::span<const std::span<const Term>> allSeries, double t, Evaluate term)
 {
     double value = 0.0;
@@ -101,9 +101,10 @@ Longitude earthLongitude(double tau)
 
 double earthRadius(double tau)
 {
-    return powerSeriesSum(detail::earthRadiusSeries(), tau, [tau](const detail::VsopTerm& term, bool) {
-               return std::pair{term.amplitude * std::cos(term.phase + term.frequency * tau), 0.0};
-           })
+    return powerSeriesSum(detail::earthRadiusSeries(), tau,
+                          [tau](const detail::VsopTerm& term, bool) {
+                              return std::pair{term.amplitude * std::cos(term.phase + term.frequency * tau), 0.0};
+                          })
         .radians;
 }
 
@@ -152,8 +153,8 @@ Longitude moonSunElongation(double jdTT)
     const Longitude sun = sunMeanEquinoxLongitude(T);
     // Light time: the Moon is seen where it was 1.28 s earlier.
     const double moonApparent = moon.radians + precessionInLongitude(T) - moonRate * kMoonLightTimeDays;
-    return {reduced(moonApparent - sun.radians, kPi), moonRate + 5028.796195 * kArcsecond / kDaysPerCentury
-                                                           - sun.radiansPerDay};
+    return {reduced(moonApparent - sun.radians, kPi),
+            moonRate + 5028.796195 * kArcsecond / kDaysPerCentury - sun.radiansPerDay};
 }
 
 } // namespace lumora::sky

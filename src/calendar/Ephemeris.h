@@ -11,7 +11,7 @@ namespace lumora::sky {
 inline constexpr double kJ2000 = 2451545.0; // 2000-01-01 12:00 TT
 
 struct Longitude {
-    double radians;      // -π..π for an elongation, 0..2π for a longitude
+    double radians;       // -π..π for an elongation, 0..2π for a longitude
     double radiansPerDay; // its rate, for Newton's method
 };
 

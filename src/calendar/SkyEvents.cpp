@@ -12,7 +12,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180.0;
 constexpr double kSecondsPerDay = 86400.0;
-constexpr double kMeanTropicalYear = 365.242190;  // days
+constexpr double kMeanTropicalYear = 365.242190;   // days
 constexpr double kMeanSynodicMonth = 29.530588861; // days (Meeus, eq. 49.1)
 // 2000-01-06 18:14 TT, the mean new moon Meeus's lunation count starts from (eq. 49.1).
 constexpr double kMeanNewMoon2000 = 2451550.09766;
@@ -39,8 +39,7 @@ double newYearJulianDay(int year)
 }
 
 // Newton's method on a function that is zero at the moment sought.
-template<typename Offset>
-double solved(double jd, Offset offset)
+template <typename Offset> double solved(double jd, Offset offset)
 {
     for (int step = 0; step < kMaxSteps; ++step) {
         const Longitude value = offset(jd);
@@ -72,12 +71,12 @@ double roughSolarLongitudeMoment(double jd, double targetDegrees)
 // a few minutes.
 double roughNewMoon(double k)
 {
-    const double M = (2.5534 + 29.10535670 * k) * kDegree;    // the Sun's mean anomaly
+    const double M = (2.5534 + 29.10535670 * k) * kDegree;     // the Sun's mean anomaly
     const double Mp = (201.5643 + 385.81693528 * k) * kDegree; // the Moon's mean anomaly
     const double F = (160.7108 + 390.67050284 * k) * kDegree;  // the Moon's argument of latitude
-    return kMeanNewMoon2000 + kMeanSynodicMonth * k - 0.40720 * std::sin(Mp) + 0.17241 * std::sin(M)
-           + 0.01608 * std::sin(2.0 * Mp) + 0.01039 * std::sin(2.0 * F) + 0.00739 * std::sin(Mp - M)
-           - 0.00514 * std::sin(Mp + M);
+    return kMeanNewMoon2000 + kMeanSynodicMonth * k - 0.40720 * std::sin(Mp) + 0.17241 * std::sin(M) +
+           0.01608 * std::sin(2.0 * Mp) + 0.01039 * std::sin(2.0 * F) + 0.00739 * std::sin(Mp - M) -
+           0.00514 * std::sin(Mp + M);
 }
 
 QString twoDigits(int value)

@@ -810,7 +810,8 @@ std::span<const std::span<const LunarTerm>> moonLongitudeSeries()
 
 std::array<double, 5> moonMeanLongitude()
 {
-    return {-2.4728412163487064, 8399.68473007193, -3.318952042550094e-05, 3.1102494491060616e-08, -2.0328237648922845e-10};
+    return {-2.4728412163487064, 8399.68473007193, -3.318952042550094e-05, 3.1102494491060616e-08,
+            -2.0328237648922845e-10};
 }
 
 std::span<const NutationTerm> nutationSeries()

@@ -37,9 +37,9 @@ struct LunarTerm {
 
 struct NutationTerm {
     std::array<int, 5> multipliers; // of l, l', F, D, Ω
-    double sine;                     // arcseconds
-    double sinePerCentury;           // arcseconds per Julian century
-    double cosine;                   // arcseconds
+    double sine;                    // arcseconds
+    double sinePerCentury;          // arcseconds per Julian century
+    double cosine;                  // arcseconds
 };
 
 // Series k (k = 0, 1, …) of the Earth's heliocentric longitude and radius vector.
