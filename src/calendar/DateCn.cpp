@@ -262,6 +262,13 @@ QString SolarTermName(const QDate& date)
     return kSolarTermNames[static_cast<std::size_t>(SolarTermOf(year, month, day))].toString();
 }
 
+QString solarTermName(int term)
+{
+    if (term < 1 || term > 24)
+        return {};
+    return kSolarTermNames[static_cast<std::size_t>(term)].toString();
+}
+
 QString GregFestival(int day, const QDate& date)
 {
     const int month = date.month();

@@ -45,6 +45,8 @@ QString CnFestival(const QDate& date);
 QString CnFestival(CnDateCode code, CnDateCode nextDayCode);
 QString CnZodiacName(const QDate& date);
 QString SolarTermName(const QDate& date);
+// "小寒" … "冬至" for term 1..24; empty for anything else.
+QString solarTermName(int term);
 QString GregFestival(int day, const QDate& date);
 QString ConstellationName(const QDate& date);
 QString ConstellationOfDay(int day, const QDate& date);

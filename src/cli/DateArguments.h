@@ -48,10 +48,8 @@ DateArguments parseDateArguments(const QStringList& args, int count);
 // Digits only, leading zeros allowed, at most nine of them; nothing for anything else.
 std::optional<int> parseWholeNumber(QStringView text);
 
-// The first and last day of the lunar tables, the range every date command keeps to.
+// The first and last day of the lunar tables, the almanac data's range.
 QDate firstCnDay();
 QDate lastCnDay();
-// `what` and " lies outside the lunar tables, which cover" the first to the last day.
-QString outsideTablesComplaint(QStringView what);
 
 } // namespace lumora::cli

@@ -11,7 +11,7 @@ namespace lumora::cli {
 // centred in a column eight terminal cells wide. With `colour`, the texts carry the
 // calendar window's tones and `today`'s number the window's green mark, all as basic ANSI
 // colours; without it the text is plain and the same whatever `today` is.
-// `year` is kFirstCnYear..kLastCnYear (DateCn.h), `month` 1..12.
+// `year` is kFirstComputedCnYear..kLastComputedCnYear (DateCn.h), `month` 1..12.
 QString monthGridText(int year, int month, bool colour, const QDate& today);
 
 } // namespace lumora::cli
