@@ -3,6 +3,7 @@
 #include "almanac/DayNotes.h"
 #include "calendar/DateCn.h"
 #include "calendar/MonthSheet.h"
+#include "calendar/SkyFacts.h"
 #include "data/Error.h"
 #include "data/uShare.h"
 #include "forms/ClickableLabel.h"
@@ -132,6 +133,16 @@ void addWeekdayRow(QWidget* parent, const std::array<QLabel**, 7>& members, int 
         setTextColour(*label, weekend ? kRed : kBlack);
         *members[column] = label;
     }
+}
+
+// A day's tooltip: its almanac note, then on the day of a solar term the term with its
+// moment, "冬至 17:20:34".
+QString dayTip(const QString& note, const QDate& date)
+{
+    const QString term = solarTermWithMoment(date);
+    if (term.isEmpty())
+        return note;
+    return note.isEmpty() ? term : note + u'\n' + term;
 }
 
 } // namespace
@@ -293,7 +304,8 @@ void TFRM_Date::setDayNotes(const QDate& firstDay, int dayCount)
         // The calendar needs no data file; without a readable one its cells have no notes.
     }
     for (int day = 1; day <= dayCount; ++day) {
-        const QString note = notes.value(firstDay.addDays(day - 1)).join(u'\n');
+        const QDate date = firstDay.addDays(day - 1);
+        const QString note = dayTip(notes.value(date).join(u'\n'), date);
         const int cell = firstCell_ + day - 1;
         DayLabels[cell]->setToolTip(note);
         CnDayLabels[cell]->setToolTip(note);

@@ -5,7 +5,8 @@
 //
 //   spinners, "今天" ──> ShowMonth(date) ──monthSheetTexts──> cell labels, selection mark
 //   press on a cell ──> selection mark moves;  click ──> SelDay (no redraw)
-//   ShowMonth ──queryDayNotes──> each drawn cell's tooltip: overview, 值神, 宜, 忌
+//   ShowMonth ──queryDayNotes──> each drawn cell's tooltip: overview, 值神, 宜, 忌, and on a
+//   solar term's day the term with its moment (SkyFacts)
 
 #include "data/Query.h"
 

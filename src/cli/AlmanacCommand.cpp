@@ -1,6 +1,5 @@
 #include "almanac/DailyAlmanac.h"
 #include "almanac/DayHours.h"
-#include "calendar/SkyFacts.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
@@ -66,20 +65,6 @@ template <typename Print> int printDay(const Invocation& invocation, QStringView
     }
 }
 
-// "节气:冬至 17:20:34" and "朔:05:57:13" on the days that hold them; `dateText` is a
-// checked date, "2015-6-9".
-QStringList skyLines(const QString& dateText)
-{
-    const QStringList parts = dateText.split(u'-');
-    const QDate date(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
-    QStringList lines;
-    if (const QString term = solarTermWithMoment(date); !term.isEmpty())
-        lines << QStringLiteral("节气:") + term;
-    if (const QString moon = newMoonClock(date); !moon.isEmpty())
-        lines << QStringLiteral("朔:") + moon;
-    return lines;
-}
-
 } // namespace
 
 int almanac(const Invocation& invocation, QTextStream& out, QTextStream& err)
@@ -101,7 +86,7 @@ int almanac(const Invocation& invocation, QTextStream& out, QTextStream& err)
         for (const QString& line : entry->memoLines)
             out << line << '\n';
         if (facts)
-            for (const QString& line : facts->lines() + skyLines(dateText))
+            for (const QString& line : facts->lines())
                 out << '\n' << line << '\n';
         return int(ExitOk);
     });

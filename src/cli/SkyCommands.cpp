@@ -62,9 +62,9 @@ QDate lastComputedCnDay()
 
 QString outsideComputedComplaint(QStringView what)
 {
-    return what.toString()
-           + QStringLiteral(" lies outside the computed calendar, which covers %1 to %2")
-                 .arg(firstComputedCnDay().toString(Qt::ISODate), lastComputedCnDay().toString(Qt::ISODate));
+    return what.toString() +
+           QStringLiteral(" lies outside the computed calendar, which covers %1 to %2")
+               .arg(firstComputedCnDay().toString(Qt::ISODate), lastComputedCnDay().toString(Qt::ISODate));
 }
 
 int terms(const Invocation& invocation, QTextStream& out, QTextStream& err)
