@@ -21,10 +21,11 @@ constexpr double kJulianDay1970 = 2440587.5;
 constexpr qint64 kDayNumber1970 = 2440588;
 constexpr double kBeijingOffsetDays = 8.0 / 24.0;
 // Newton's method converges quadratically: what remains after a step of s days is about
-// c s², c = (d²f/dt²) / (2 df/dt), 0.045 per day for the elongation (0.0005 for the Sun).
-// After a step under 0.005 days (7 min) that is under 0.1 s, and the method stops; the
-// rough first guesses below are that close, so one step on the full series usually does.
-constexpr double kStepLimitDays = 0.005;
+// c s², c = (d²f/dt²) / (2 df/dt), 0.045 per day for the elongation, 0.0005 for the Sun.
+// After a step under these limits that is under 0.1 s, and the method stops; the rough
+// first guesses below are that close, so one step on the full series usually does.
+constexpr double kMoonStepLimitDays = 0.005; // 7 minutes
+constexpr double kSunStepLimitDays = 0.05;   // 72 minutes
 constexpr int kMaxSteps = 8;
 
 bool inSkySpan(int year)
@@ -39,13 +40,13 @@ double newYearJulianDay(int year)
 }
 
 // Newton's method on a function that is zero at the moment sought.
-template <typename Offset> double solved(double jd, Offset offset)
+template <typename Offset> double solved(double jd, double stepLimitDays, Offset offset)
 {
     for (int step = 0; step < kMaxSteps; ++step) {
         const Longitude value = offset(jd);
         const double change = value.radians / value.radiansPerDay;
         jd -= change;
-        if (std::abs(change) < kStepLimitDays)
+        if (std::abs(change) < stepLimitDays)
             break;
     }
     return jd;
@@ -101,7 +102,7 @@ double solarTermJulianDayTT(int year, int term)
     // Term 1 (小寒) is at 285°, each next one 15° on; 小寒 falls near 5 January.
     const double target = std::fmod(285.0 + 15.0 * (term - 1), 360.0) * kDegree;
     const double mean = newYearJulianDay(year) + 4.8 + (term - 1) * kMeanTropicalYear / 24.0;
-    return solved(roughSolarLongitudeMoment(mean, target / kDegree), [target](double jd) {
+    return solved(roughSolarLongitudeMoment(mean, target / kDegree), kSunStepLimitDays, [target](double jd) {
         Longitude sun = sunApparentLongitude(jd);
         sun.radians = std::remainder(sun.radians - target, 2.0 * kPi);
         return sun;
@@ -111,7 +112,7 @@ double solarTermJulianDayTT(int year, int term)
 double newMoonJulianDayTT(double nearJdTT)
 {
     const double lunation = std::round((nearJdTT - kMeanNewMoon2000) / kMeanSynodicMonth);
-    return solved(roughNewMoon(lunation), &moonSunElongation);
+    return solved(roughNewMoon(lunation), kMoonStepLimitDays, &moonSunElongation);
 }
 
 BeijingTime beijingTimeOf(double jdTT)
@@ -141,10 +142,13 @@ QList<BeijingTime> newMoonsOfYear(int year)
         return moons;
     const double yearStart = newYearJulianDay(year);
     const double yearEnd = newYearJulianDay(year + 1);
-    // From the mean new moon before 1 January, one mean month at a time; a true new moon
-    // is within about 14 hours of the mean one.
-    for (double mean = yearStart - kMeanSynodicMonth; mean < yearEnd + kMeanSynodicMonth; mean += kMeanSynodicMonth) {
-        const BeijingTime moon = beijingTimeOf(newMoonJulianDayTT(mean));
+    // The lunations whose mean new moon lies within a day of the year: a true new moon is
+    // within 15 hours of the mean one, and Beijing is 8 hours ahead of UT.
+    const double first = std::ceil((yearStart - 1.0 - kMeanNewMoon2000) / kMeanSynodicMonth);
+    const double last = std::floor((yearEnd + 1.0 - kMeanNewMoon2000) / kMeanSynodicMonth);
+    moons.reserve(13);
+    for (double lunation = first; lunation <= last; ++lunation) {
+        const BeijingTime moon = beijingTimeOf(newMoonJulianDayTT(kMeanNewMoon2000 + lunation * kMeanSynodicMonth));
         if (moon.date.year() == year)
             moons.append(moon);
     }
