@@ -724,6 +724,7 @@ constexpr std::array<LunarTerm, 0> kMoonT2{{
 }};
 constexpr std::array<LunarTerm, 0> kMoonT3{{
 }};
+constexpr std::array<double, 5> kMoonW1{-2.4728412163487064, 8399.68473007193, -3.318952042550094e-05, 3.1102494491060616e-08, -2.0328237648922845e-10};
 constexpr std::array<NutationTerm, 60> kNutation{{
     {{0, 0, 0, 0, 1}, -17.2064161, -0.0174666, 0.0033385999999999997},
     {{0, 0, 2, -2, 2}, -1.3170906, -0.0001675, -0.0013696},
@@ -810,8 +811,7 @@ std::span<const std::span<const LunarTerm>> moonLongitudeSeries()
 
 std::array<double, 5> moonMeanLongitude()
 {
-    return {-2.4728412163487064, 8399.68473007193, -3.318952042550094e-05, 3.1102494491060616e-08,
-            -2.0328237648922845e-10};
+    return kMoonW1;
 }
 
 std::span<const NutationTerm> nutationSeries()

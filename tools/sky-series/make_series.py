@@ -208,6 +208,7 @@ def write(out, vsop_l, vsop_r, W1, elp_kept, nutation):
         for amp, arg in terms:
             w(f"    {{{cpp_double(amp)}, {{{', '.join(cpp_double(x) for x in arg)}}}}},\n")
         w("}};\n")
+    w(f"constexpr std::array<double, 5> kMoonW1{{{', '.join(cpp_double(x) for x in W1)}}};\n")
     w(f"constexpr std::array<NutationTerm, {len(nutation)}> kNutation{{{{\n")
     for k, s, st, c in nutation:
         w(f"    {{{{{', '.join(str(x) for x in k)}}}, {cpp_double(s)}, {cpp_double(st)}, {cpp_double(c)}}},\n")
@@ -220,8 +221,7 @@ def write(out, vsop_l, vsop_r, W1, elp_kept, nutation):
     w(f"    static constexpr std::array<std::span<const VsopTerm>, {len(rnames)}> series{{{', '.join(rnames)}}};\n    return series;\n}}\n\n")
     w("std::span<const std::span<const LunarTerm>> moonLongitudeSeries()\n{\n")
     w(f"    static constexpr std::array<std::span<const LunarTerm>, 4> series{{kMoonT0, kMoonT1, kMoonT2, kMoonT3}};\n    return series;\n}}\n\n")
-    w("std::array<double, 5> moonMeanLongitude()\n{\n")
-    w(f"    return {{{', '.join(cpp_double(x) for x in W1)}}};\n}}\n\n")
+    w("std::array<double, 5> moonMeanLongitude()\n{\n    return kMoonW1;\n}\n\n")
     w("std::span<const NutationTerm> nutationSeries()\n{\n    return kNutation;\n}\n\n} // namespace lumora::detail\n")
 
 
