@@ -62,10 +62,16 @@ double nutationInLongitude(double T)
     return sum * kArcsecond;
 }
 
+// A series' value and its rate per unit of its time argument.
+struct SeriesSum {
+    double value;
+    double rate;
+};
+
 // Σ_k t^k Σ_i term_i(t) and its derivative in t, for series k = 0, 1, …; `term` gives a
 // term's value and, when asked, its rate. Only the first kRateTerms of a series give rates.
 template <typename Term, typename Evaluate>
-Longitude powerSeriesSum(std::span<const std::span<const Term>> allSeries, double t, Evaluate term)
+SeriesSum powerSeriesSum(std::span<const std::span<const Term>> allSeries, double t, Evaluate term)
 {
     double value = 0.0;
     double rate = 0.0;
@@ -89,8 +95,8 @@ Longitude powerSeriesSum(std::span<const std::span<const Term>> allSeries, doubl
     return {value, rate};
 }
 
-// The Earth's heliocentric longitude (J2000 ecliptic) and its rate per millennium.
-Longitude earthLongitude(double tau)
+// The Earth's heliocentric longitude (J2000 ecliptic), radians, and its rate per millennium.
+SeriesSum earthLongitude(double tau)
 {
     return powerSeriesSum(detail::earthLongitudeSeries(), tau, [tau](const detail::VsopTerm& term, bool withRate) {
         const double argument = term.phase + term.frequency * tau;
@@ -105,35 +111,35 @@ double earthRadius(double tau)
                           [tau](const detail::VsopTerm& term, bool) {
                               return std::pair{term.amplitude * std::cos(term.phase + term.frequency * tau), 0.0};
                           })
-        .radians;
+        .value;
 }
 
 // The Moon's geometric longitude on the ecliptic of date from the departure point of
-// J2000, and its rate per century.
-Longitude moonLongitude(double T)
+// J2000, radians, and its rate per century.
+SeriesSum moonLongitude(double T)
 {
     const auto polynomial = [T](const std::array<double, 5>& c) {
         return c[0] + T * (c[1] + T * (c[2] + T * (c[3] + T * c[4])));
     };
     const std::array<double, 5> mean = detail::moonMeanLongitude();
-    const Longitude periodic =
+    const SeriesSum periodic =
         powerSeriesSum(detail::moonLongitudeSeries(), T, [&polynomial](const detail::LunarTerm& term, bool withRate) {
             const double argument = polynomial(term.argument);
             const double rate = withRate ? term.amplitude * std::cos(argument) * term.argument[1] : 0.0;
             return std::pair{term.amplitude * std::sin(argument), rate};
         });
     const double meanRate = mean[1] + T * (2.0 * mean[2] + T * (3.0 * mean[3] + T * 4.0 * mean[4]));
-    return {polynomial(mean) + periodic.radians, meanRate + periodic.radiansPerDay};
+    return {polynomial(mean) + periodic.value, meanRate + periodic.rate};
 }
 
 // The Sun's geocentric longitude of date, aberration included, without nutation.
 Longitude sunMeanEquinoxLongitude(double T)
 {
     const double tau = T / 10.0;
-    const Longitude earth = earthLongitude(tau);
+    const SeriesSum earth = earthLongitude(tau);
     const double aberration = -kSunAberration / earthRadius(tau);
-    return {earth.radians + kPi + kFk5Correction + precessionInLongitude(T) + aberration,
-            earth.radiansPerDay / (10.0 * kDaysPerCentury) + 5028.796195 * kArcsecond / kDaysPerCentury};
+    return {earth.value + kPi + kFk5Correction + precessionInLongitude(T) + aberration,
+            earth.rate / (10.0 * kDaysPerCentury) + 5028.796195 * kArcsecond / kDaysPerCentury};
 }
 
 } // namespace
@@ -148,11 +154,11 @@ Longitude sunApparentLongitude(double jdTT)
 Longitude moonSunElongation(double jdTT)
 {
     const double T = (jdTT - kJ2000) / kDaysPerCentury;
-    const Longitude moon = moonLongitude(T);
-    const double moonRate = moon.radiansPerDay / kDaysPerCentury;
+    const SeriesSum moon = moonLongitude(T);
+    const double moonRate = moon.rate / kDaysPerCentury;
     const Longitude sun = sunMeanEquinoxLongitude(T);
     // Light time: the Moon is seen where it was 1.28 s earlier.
-    const double moonApparent = moon.radians + precessionInLongitude(T) - moonRate * kMoonLightTimeDays;
+    const double moonApparent = moon.value + precessionInLongitude(T) - moonRate * kMoonLightTimeDays;
     return {reduced(moonApparent - sun.radians, kPi),
             moonRate + 5028.796195 * kArcsecond / kDaysPerCentury - sun.radiansPerDay};
 }

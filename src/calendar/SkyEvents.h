@@ -27,7 +27,6 @@ struct BeijingTime {
 
     QString clockText() const;    // "HH:MM:SS"
     QString dateTimeText() const; // "YYYY-MM-DD HH:MM:SS"
-    friend bool operator==(const BeijingTime&, const BeijingTime&) = default;
 };
 
 struct SolarTermMoment {
