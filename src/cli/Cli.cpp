@@ -262,7 +262,9 @@ void writeProgramHelp(QTextStream& out)
     writeRows(out, commands);
     out << "\noptions:\n";
     writeRows(out, helpRows(kCommonOptions));
-    out << '\n' << filledIn(u"DATE, FROM, TO: {dates}") << "\n\nexit status:\n";
+    out << '\n'
+        << filledIn(u"DATE, FROM, TO: {dates}; calendar's FROM and TO from {computedFirst} to {computedLast}")
+        << "\n\nexit status:\n";
     TextRows statuses;
     for (const ExitRow& row : kExitStatuses)
         statuses.append({QString::number(row.code), filledIn(row.meaning)});
