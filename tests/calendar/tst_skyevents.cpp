@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace lumora::sky;
@@ -115,6 +116,26 @@ private Q_SLOTS:
         QFETCH(QString, published);
         const BeijingTime time = solarTermsOfYear(year).at(term - 1).time;
         QCOMPARE(time.dateTimeText().left(16), published);
+    }
+
+    // New moons as F. Espenak's "Six Millennium Catalog of Phases of the Moon" (NASA) gives
+    // them, UT to the minute, here in Beijing time: the computed moment rounds to it.
+    void newMoonsAsPublished_data()
+    {
+        QTest::addColumn<QDateTime>("published");
+        QTest::newRow("2017-08-21 18:30 UT, a total eclipse") << QDateTime(QDate(2017, 8, 22), QTime(2, 30), Qt::UTC);
+        QTest::newRow("2024-01-11 11:57 UT") << QDateTime(QDate(2024, 1, 11), QTime(19, 57), Qt::UTC);
+        QTest::newRow("2024-04-08 18:21 UT, a total eclipse") << QDateTime(QDate(2024, 4, 9), QTime(2, 21), Qt::UTC);
+    }
+    void newMoonsAsPublished()
+    {
+        QFETCH(QDateTime, published);
+        const QList<BeijingTime> moons = newMoonsOfYear(published.date().year());
+        const bool found = std::any_of(moons.begin(), moons.end(), [&published](const BeijingTime& moon) {
+            const QDateTime moment(moon.date, QTime(0, 0).addSecs(moon.second), Qt::UTC); // both read as UTC
+            return std::abs(moment.secsTo(published)) <= 30;
+        });
+        QVERIFY(found);
     }
 
     // Every year of the span: 24 terms in order, 14 to 16.5 days apart, and new moons 29.2
