@@ -132,7 +132,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, published);
         const QList<BeijingTime> moons = newMoonsOfYear(published.date().year());
         const bool found = std::any_of(moons.begin(), moons.end(), [&published](const BeijingTime& moon) {
-            const QDateTime moment(moon.date, QTime(0, 0).addSecs(moon.second), Qt::UTC); // both read as UTC
+            const QDateTime moment(moon.date, QTime(0, 0).addSecs(moon.second),
+                                   Qt::UTC); // Beijing times both, spec UTC: no daylight saving between
             return std::abs(moment.secsTo(published)) <= 30;
         });
         QVERIFY(found);
