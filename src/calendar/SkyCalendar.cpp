@@ -8,7 +8,6 @@
 namespace lumora::sky {
 namespace {
 
-constexpr double kMeanSynodicMonth = 29.530588861;
 constexpr int kWinterSolstice = 24;
 
 QDate beijingDateOf(double jdTT)

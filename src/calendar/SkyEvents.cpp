@@ -12,8 +12,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180.0;
 constexpr double kSecondsPerDay = 86400.0;
-constexpr double kMeanTropicalYear = 365.242190;   // days
-constexpr double kMeanSynodicMonth = 29.530588861; // days (Meeus, eq. 49.1)
+constexpr double kMeanTropicalYear = 365.242190; // days
 // 2000-01-06 18:14 TT, the mean new moon Meeus's lunation count starts from (eq. 49.1).
 constexpr double kMeanNewMoon2000 = 2451550.09766;
 // Julian day of 1970-01-01 00:00 and its day number for QDate.
@@ -53,7 +52,7 @@ template <typename Offset> double solved(double jd, double stepLimitDays, Offset
 }
 
 // A first guess within about a quarter of an hour, so that Newton's method on the full
-// series needs two steps: the Sun's mean longitude and its equation of the centre
+// series stops after one step: the Sun's mean longitude and its equation of the centre
 // (Meeus, "Astronomical Algorithms", eq. 25.2–25.4), solved by two fixed-point steps.
 double roughSolarLongitudeMoment(double jd, double targetDegrees)
 {

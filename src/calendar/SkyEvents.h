@@ -20,6 +20,8 @@ namespace lumora::sky {
 
 inline constexpr int kFirstSkyYear = 1800;
 inline constexpr int kLastSkyYear = 2200;
+// The mean length of a lunation in days (J. Meeus, "Astronomical Algorithms", eq. 49.1).
+inline constexpr double kMeanSynodicMonth = 29.530588861;
 
 struct BeijingTime {
     QDate date;
