@@ -36,7 +36,8 @@ std::optional<int> hourIn(QStringView text)
 
 int zodiacBranchOf(const QDate& day)
 {
-    // CnZodiacName falls back on the Gregorian year outside the lunar tables.
+    // CnZodiacName computes the lunar year for 1800–2200 and falls back on the Gregorian
+    // year beyond.
     return branchNamed(CnZodiacName(day).front()).value_or(0);
 }
 

@@ -1,6 +1,7 @@
 #include "almanac/DayHours.h"
 
 #include "almanac/DailyAlmanac.h"
+#include "calendar/SkyFacts.h"
 #include "data/Error.h"
 #include "data/Query.h"
 
@@ -33,9 +34,18 @@ constexpr QStringView kHourlySql =
 
 DayFacts factsOf(const Query& query)
 {
-    return DayFacts{
-        query.text(DutyGod), query.text(Path),   query.text(Mansion),   query.text(MansionLuck), query.text(Joy),
-        query.text(Fortune), query.text(Wealth), query.text(YangNoble), query.text(YinNoble),    {}};
+    return DayFacts{query.text(DutyGod),
+                    query.text(Path),
+                    query.text(Mansion),
+                    query.text(MansionLuck),
+                    query.text(Joy),
+                    query.text(Fortune),
+                    query.text(Wealth),
+                    query.text(YangNoble),
+                    query.text(YinNoble),
+                    {},
+                    {},
+                    {}};
 }
 
 DoubleHour hourOf(const Query& query)
@@ -68,11 +78,16 @@ bool DayFacts::isHuangdao() const
 
 QStringList DayFacts::lines() const
 {
-    return {
+    QStringList lines{
         dutyGodLine(dutyGod, path),
         QStringLiteral("星宿:%1(%2)").arg(mansion, mansionLuck),
         QStringLiteral("吉神方位:喜神%1 福神%2 财神%3 阳贵%4 阴贵%5").arg(joy, fortune, wealth, yangNoble, yinNoble),
     };
+    if (!solarTerm.isEmpty())
+        lines << QStringLiteral("节气:") + solarTerm;
+    if (!newMoon.isEmpty())
+        lines << QStringLiteral("朔:") + newMoon;
+    return lines;
 }
 
 QStringList DayFacts::shownLines() const
@@ -90,6 +105,10 @@ std::optional<HourlyAlmanac> queryHourlyAlmanac(Query& query, const QString& dat
     if (const QStringList damaged = query.nullColumns(DutyGod, HourIndex); !damaged.isEmpty())
         throw Error(damagedEntryMessage(dateText, u"lumora_extra", damaged));
     HourlyAlmanac day{factsOf(query), {}};
+    const QStringList parts = dateText.split(u'-'); // a checked date, "2015-6-9"
+    const QDate date(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
+    day.facts.solarTerm = solarTermWithMoment(date);
+    day.facts.newMoon = newMoonClock(date);
     // A day whose 干支 the hour table lacks joins no hour: its idx comes back NULL.
     const bool hasHours = query.nullColumns(HourIndex, FirstHourColumn).isEmpty();
     QStringList damagedHourFields;

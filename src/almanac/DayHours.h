@@ -1,7 +1,8 @@
 #pragma once
 // The hour-level almanac of a day and its further facts, read like the daily entry:
 //
-//   date text ──lumora_extra (gn)──> DayFacts: 值神, 星宿, 吉神方位
+//   date text ──lumora_extra (gn)──> DayFacts: 值神, 星宿, 吉神方位; the sky engine adds the
+//   moments of the day's solar term and new moon
 //                                  └─ the day's 干支 ──shichen──> thirteen DoubleHours
 //
 // A day outside the tables has neither.
@@ -41,13 +42,16 @@ struct DayFacts {
     QString wealth;
     QString yangNoble;
     QString yinNoble;
+    QString solarTerm; // "冬至 17:20:34" on the day of a solar term (Beijing time), else empty
+    QString newMoon;   // "19:57:25" on the day of a new moon, else empty
 
     // The official holiday of the day, "春节（休）"; empty on other days. The window fills
     // it in (Holidays.h); the command line's facts leave it out.
     QString holiday;
 
     bool isHuangdao() const;
-    // "值神:天牢(黑道)", "星宿:翼火蛇(凶)", "吉神方位:喜神西南 福神西北 …".
+    // "值神:天牢(黑道)", "星宿:翼火蛇(凶)", "吉神方位:喜神西南 福神西北 …", then on the
+    // days that hold them "节气:冬至 17:20:34" and "朔:19:57:25".
     QStringList lines() const;
     // What the almanac window shows: the lines, then "节假日:春节（休）" on a holiday.
     QStringList shownLines() const;

@@ -16,12 +16,13 @@ constexpr std::array<QStringView, HoursView::kColumnCount> kWidestTexts{u"00:00-
 constexpr std::array<QStringView, kDoubleHourCount> kHourRanges{
     u"00:00-00:59", u"01:00-02:59", u"03:00-04:59", u"05:00-06:59", u"07:00-08:59", u"09:00-10:59", u"11:00-12:59",
     u"13:00-14:59", u"15:00-16:59", u"17:00-18:59", u"19:00-20:59", u"21:00-22:59", u"23:00-23:59"};
-// Every day's facts have the same words, each of as many characters, as these: one
-// wrapping at the table's width fits them all.
-// A holiday's place is kept on every day, so the table does not move between days.
-constexpr std::array<QStringView, 4> kSampleFacts{u"值神:天牢(黑道)", u"星宿:翼火蛇(凶)",
-                                                  u"吉神方位:喜神西南 福神西北 财神西南 阳贵正西 阴贵西北",
-                                                  u"节假日:国庆节（休）"};
+// Every day's facts have the same words, each of as many characters, as these, and a
+// day of a solar term, a new moon or an official holiday those too: one wrapping at the
+// table's width fits them all, and the view keeps their room on every day, so it never
+// changes its height.
+constexpr std::array<QStringView, 6> kSampleFacts{
+    u"值神:天牢(黑道)",    u"星宿:翼火蛇(凶)", u"吉神方位:喜神西南 福神西北 财神西南 阳贵正西 阴贵西北",
+    u"节气:冬至 17:20:34", u"朔:17:20:34",     u"节假日:国庆节（休）"};
 constexpr QStringView kFactSeparator = u"  ";
 
 // 吉 in red and 凶 in green, as printed almanacs colour them.

@@ -1,6 +1,8 @@
 #include "calendar/DateCn.h"
 
 #include "calendar/DateCnTables.h"
+#include "calendar/SkyCalendar.h"
+#include "calendar/SkyEvents.h"
 
 #include <QStringView>
 
@@ -101,6 +103,13 @@ bool inCnRange(const QDate& date)
     return date.isValid() && inTableRange(date.year());
 }
 
+static_assert(kFirstComputedCnYear == sky::kFirstSkyYear && kLastComputedCnYear == sky::kLastSkyYear);
+
+bool inComputedCnRange(const QDate& date)
+{
+    return date.isValid() && date.year() >= kFirstComputedCnYear && date.year() <= kLastComputedCnYear;
+}
+
 int cnMonthOf(CnDateCode code)
 {
     return code / 100;
@@ -119,13 +128,15 @@ CnDateCode CnDateOf(const QDate& date)
         return 0;
     const qint64 day = date.toJulianDay() - detail::kFirstTableJulianDay;
     if (day < 0 || day >= detail::kTableDayCount)
-        return 0;
+        return sky::skyCnDateOf(date);
     return detail::cnDateOfTableDay(static_cast<int>(day));
 }
 
 int SolarTermOf(int year, int month, int day)
 {
-    if (!inTableRange(year) || month < 1 || month > 12)
+    if (!inTableRange(year))
+        return sky::skySolarTermOf(QDate(year, month, day));
+    if (month < 1 || month > 12)
         return 0;
     const int packed = detail::solarTermByte(year, month);
     if (day < 15)
@@ -205,6 +216,13 @@ QString SolarTermName(const QDate& date)
     int day = 0;
     date.getDate(&year, &month, &day);
     return kSolarTermNames[static_cast<std::size_t>(SolarTermOf(year, month, day))].toString();
+}
+
+QString solarTermName(int term)
+{
+    if (term < 1 || term > 24)
+        return {};
+    return kSolarTermNames[static_cast<std::size_t>(term)].toString();
 }
 
 QString GregFestival(int day, const QDate& date)

@@ -1,5 +1,6 @@
 #pragma once
-// The Chinese lunar calendar for 1901-01-01 to 2050-12-31, from two constant tables.
+// The Chinese lunar calendar: for 1901-01-01 to 2050-12-31 from two constant tables, and
+// beyond them, from 1800 to 2200, computed from the sky (SkyCalendar.h).
 //
 //   QDate ──CnDateOf──> CnDateCode (month × 100 + day, negative in a leap month, 0 outside)
 //   (y, m, d) ──SolarTermOf──> 1..24 (0: no term that day)
@@ -16,10 +17,15 @@ namespace lumora {
 
 using CnDateCode = std::int32_t;
 
-// The years the two tables cover; outside them every conversion gives 0 or an empty name.
+// The years the two tables cover.
 inline constexpr int kFirstCnYear = 1901;
 inline constexpr int kLastCnYear = 2050;
 bool inCnRange(const QDate& date);
+// The years the calendar answers for, computing outside the tables; beyond them every
+// conversion gives 0 or an empty name.
+inline constexpr int kFirstComputedCnYear = 1800;
+inline constexpr int kLastComputedCnYear = 2200;
+bool inComputedCnRange(const QDate& date);
 
 // Engine.
 CnDateCode CnDateOf(const QDate& date);
@@ -39,6 +45,8 @@ QString CnFestival(const QDate& date);
 QString CnFestival(CnDateCode code, CnDateCode nextDayCode);
 QString CnZodiacName(const QDate& date);
 QString SolarTermName(const QDate& date);
+// "小寒" … "冬至" for term 1..24; empty for anything else.
+QString solarTermName(int term);
 QString GregFestival(int day, const QDate& date);
 QString ConstellationName(const QDate& date);
 QString ConstellationOfDay(int day, const QDate& date);

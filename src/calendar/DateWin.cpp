@@ -2,6 +2,7 @@
 
 #include "calendar/DateCn.h"
 #include "calendar/MonthSheet.h"
+#include "calendar/SkyFacts.h"
 #include "data/Error.h"
 #include "data/uShare.h"
 #include "forms/ClickableLabel.h"
@@ -308,7 +309,10 @@ void TFRM_Date::setDayNotes(const QDate& firstDay, int dayCount)
         // The calendar needs no data file; without a readable one its cells have no notes.
     }
     for (int day = 1; day <= dayCount; ++day) {
-        QStringList lines = notes.value(firstDay.addDays(day - 1));
+        const QDate date = firstDay.addDays(day - 1);
+        QStringList lines = notes.value(date);
+        if (const QString term = solarTermWithMoment(date); !term.isEmpty())
+            lines << term;
         lines << kDoubleClickHint.toString();
         const QString note = lines.join(u'\n');
         const int cell = firstCell_ + day - 1;

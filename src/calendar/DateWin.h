@@ -5,7 +5,8 @@
 //
 //   spinners, "今天" ──> ShowMonth(date) ──monthSheetTexts──> cell labels, selection mark
 //   press on a cell ──> selection mark moves;  click ──> SelDay (no redraw)
-//   ShowMonth ──DayNotesReader──> each drawn cell's tooltip: overview, 值神, 宜, 忌
+//   ShowMonth ──DayNotesReader──> each drawn cell's tooltip: overview, 值神, 宜, 忌, and on a
+//   solar term's day the term with its moment (SkyFacts)
 //   double-click on a cell ──DayAlmanacOpener──> the day's almanac, a window of the calendar
 //   ShowMonth ──HolidayMarks──> 休 / 班 in the corner of holiday cells, their name in the tooltip
 

@@ -69,8 +69,8 @@ int calendar(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return ExitBadInput;
     }
     for (const DateArgument& date : dates) {
-        if (!inCnRange(date.date)) {
-            err << "calendar: " << outsideTablesComplaint(date.dateText) << '\n';
+        if (!inComputedCnRange(date.date)) {
+            err << "calendar: " << outsideComputedComplaint(date.dateText) << '\n';
             return ExitNotFound;
         }
     }
@@ -120,8 +120,8 @@ int month(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << "month: " << shownArgument(monthText) << " is not a month from 1 to 12\n";
         return ExitBadInput;
     }
-    if (*year < kFirstCnYear || *year > kLastCnYear) {
-        err << "month: " << outsideTablesComplaint(QStringLiteral("year %1").arg(*year)) << '\n';
+    if (*year < kFirstComputedCnYear || *year > kLastComputedCnYear) {
+        err << "month: " << outsideComputedComplaint(QStringLiteral("year %1").arg(*year)) << '\n';
         return ExitNotFound;
     }
     out << monthGridText(*year, *monthNumber, invocation.colour, invocation.context.today,

@@ -71,7 +71,15 @@ constexpr std::array kHoursColumns{
 
 constexpr std::array kAlmanacOptions{
     HelpRow{u"--full", u"then the day's duty god (值神), lunar mansion (星宿) and the directions of the gods of joy, "
-                       u"fortune and wealth and of the two nobles (吉神方位), each after an empty line"},
+                       u"fortune and wealth and of the two nobles (吉神方位), each after an empty line; on the day "
+                       u"of a solar term \"节气:NAME HH:MM:SS\", on the day of a new moon \"朔:HH:MM:SS\" "
+                       u"(Beijing time), likewise"},
+};
+
+// The fields of a `terms` line.
+constexpr std::array kTermsColumns{
+    HelpRow{u"name",   u"the solar term, 小寒 … 冬至"},
+    HelpRow{u"moment", u"its moment in Beijing time, YYYY-MM-DD HH:MM:SS"},
 };
 
 constexpr std::array kCalendarOptions{
@@ -155,7 +163,8 @@ constexpr std::array kExitStatuses{
     ExitRow{ExitOk,          u"done"},
     ExitRow{ExitBadInput,    u"bad input; the complaint is on standard error"},
     ExitRow{ExitDataFile,    u"a data file is missing or unreadable, or the day's entry in it is damaged"},
-    ExitRow{ExitNotFound,    u"no entry for that day, phone key or pair of animals, a date outside {first} to {last}, "
+    ExitRow{ExitNotFound,    u"no entry for that day, phone key or pair of animals, a date outside {first} to {last} "
+                             u"({computedFirst} to {computedLast} for calendar, month, terms and newmoons), "
                              u"or a search span reaching past the almanac data (the search's lines are printed all the same)"},
     ExitRow{ExitWriteFailed, u"the output could not be written"},
 };
@@ -169,12 +178,18 @@ constexpr std::array kCommands{
             u"DATE: {dates}", {}, kHoursColumns, &cli::hours},
     Command{u"calendar", u"[--header] FROM [TO]",
             u"one tab-separated line per day: lunar date, solar term, festivals, zodiac, star sign",
-            u"FROM, TO: {dates}; both in one form, TO the same as FROM when left out",
+            u"FROM, TO: {computedDates}; both in one form, TO the same as FROM when left out. {sky}",
             kCalendarOptions, kCalendarColumns, &cli::calendar},
     Command{u"month", u"YEAR MONTH",
             u"a month of the perpetual calendar, today marked when in colour, 休 and 班 on official holidays",
-            u"YEAR MONTH: whole numbers, leading zeros optional (2015 6, 2015 06), from {first} to {last}",
+            u"YEAR MONTH: whole numbers, leading zeros optional (2015 6, 2015 06), from {computedFirst} to "
+            u"{computedLast}. {sky}",
             {}, {}, &cli::month},
+    Command{u"terms", u"FROM_YEAR [TO_YEAR]", u"the moments of the solar terms in those years, in time order",
+            u"FROM_YEAR, TO_YEAR: {years}. {sky}", {}, kTermsColumns, &cli::terms},
+    Command{u"newmoons", u"FROM_YEAR [TO_YEAR]",
+            u"the moments of the new moons in those years, one YYYY-MM-DD HH:MM:SS line each",
+            u"FROM_YEAR, TO_YEAR: {years}. {sky}", {}, {}, &cli::newmoons},
     Command{u"chart", u"", u"the boy-or-girl conception chart", {}, {}, {}, &cli::chart},
     Command{u"number", u"[--qq] [--raw] NUMBER", u"the eighty-one numerology reading of NUMBER",
             u"NUMBER: decimal digits, an optional leading minus, leading zeros allowed (kept in the echo), "
@@ -223,14 +238,34 @@ constexpr std::array kCommands{
 constexpr QStringView kProgram = u"lumora-cli";
 constexpr QStringView kDatesNote = u"{forms}, leading zeros optional (2015-6-9, 2015 06 09); one argument also as "
                                    u"2015/6/9, 2015.6.9 or 2015年6月9日; from {first} to {last}";
+constexpr QStringView kYearsNote = u"whole numbers from {computedFirstYear} to {computedLastYear}, TO_YEAR the same as "
+                                   u"FROM_YEAR when left out";
+constexpr QStringView kSkyNote =
+    u"Outside 1901 to 2050, beyond the lunar tables, the calendar is computed from the sky; solar terms and new moons "
+    u"are reckoned in Beijing time (UTC+8) throughout, while calendars before 1929 used Beijing's local mean time "
+    u"and before 1912 the Qing court's own methods, so a month or term whose moment falls within minutes of "
+    u"midnight may lie on another day in historical calendars.";
 
-// {dates} becomes the note on dates, {forms} the date forms, {first} and {last} the first
-// and last day of the lunar tables, {animals} the zodiac animals.
+// {dates} and {computedDates} become the notes on dates within the lunar tables and within
+// the computed calendar, {years} that on years, {sky} that on the computed calendar,
+// {forms} the date forms, {first} and {last} the first and last day of the lunar tables,
+// {computedFirst} and {computedLast} (…Year: their years) those of the computed calendar,
+// {animals} the zodiac animals.
 QString filledIn(QStringView note)
 {
     return note.toString()
         .replace(QStringLiteral("{animals}"), cli::animalList())
+        .replace(QStringLiteral("{sky}"), kSkyNote.toString())
+        .replace(QStringLiteral("{years}"), kYearsNote.toString())
+        .replace(QStringLiteral("{computedDates}"),
+                 kDatesNote.toString()
+                     .replace(QStringLiteral("{first}"), QStringLiteral("{computedFirst}"))
+                     .replace(QStringLiteral("{last}"), QStringLiteral("{computedLast}")))
         .replace(QStringLiteral("{dates}"), kDatesNote.toString())
+        .replace(QStringLiteral("{computedFirstYear}"), QString::number(cli::firstComputedCnDay().year()))
+        .replace(QStringLiteral("{computedLastYear}"), QString::number(cli::lastComputedCnDay().year()))
+        .replace(QStringLiteral("{computedFirst}"), cli::firstComputedCnDay().toString(Qt::ISODate))
+        .replace(QStringLiteral("{computedLast}"), cli::lastComputedCnDay().toString(Qt::ISODate))
         .replace(QStringLiteral("{forms}"), cli::kDateForms.toString())
         .replace(QStringLiteral("{first}"), cli::firstCnDay().toString(Qt::ISODate))
         .replace(QStringLiteral("{last}"), cli::lastCnDay().toString(Qt::ISODate));
@@ -274,7 +309,9 @@ void writeProgramHelp(QTextStream& out)
     writeRows(out, commands);
     out << "\noptions:\n";
     writeRows(out, helpRows(kCommonOptions));
-    out << '\n' << filledIn(u"DATE, FROM, TO: {dates}") << "\n\nexit status:\n";
+    out << '\n'
+        << filledIn(u"DATE, FROM, TO: {dates}; calendar's FROM and TO from {computedFirst} to {computedLast}")
+        << "\n\nexit status:\n";
     TextRows statuses;
     for (const ExitRow& row : kExitStatuses)
         statuses.append({QString::number(row.code), filledIn(row.meaning)});

@@ -4,6 +4,7 @@
 
 #include "cli/Cli.h"
 
+#include <QDate>
 #include <QStringList>
 #include <QStringView>
 #include <QTextStream>
@@ -57,6 +58,14 @@ int pair(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int ics(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int anniversary(const Invocation& invocation, QTextStream& out, QTextStream& err);
+int terms(const Invocation& invocation, QTextStream& out, QTextStream& err);
+int newmoons(const Invocation& invocation, QTextStream& out, QTextStream& err);
+
+// The first and last day of the calendar computed from the sky, the range `calendar`,
+// `month`, `terms` and `newmoons` keep to; `what` and " lies outside" it.
+QDate firstComputedCnDay();
+QDate lastComputedCnDay();
+QString outsideComputedComplaint(QStringView what);
 
 // The twelve zodiac animals as `pair` takes them, "鼠 牛 … 猪".
 QString animalList();

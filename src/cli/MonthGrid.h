@@ -15,7 +15,8 @@ namespace lumora::cli {
 // calendar window's tones and `today`'s number the window's green mark, in colours of the
 // 256-colour palette that read on dark and light terminals; without it the text is plain
 // and the same whatever `today` is. A day in `holidays` has 休 or 班 after its number, in
-// red or grey when in colour. `year` is kFirstCnYear..kLastCnYear (DateCn.h), `month` 1..12.
+// red or grey when in colour. `year` is
+// kFirstComputedCnYear..kLastComputedCnYear (DateCn.h), `month` 1..12.
 QString monthGridText(int year, int month, bool colour, const QDate& today,
                       const QMap<QDate, HolidayDay>& holidays = {});
 

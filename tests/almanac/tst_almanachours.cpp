@@ -165,6 +165,19 @@ private Q_SLOTS:
         QVERIFY(fake.errors.isEmpty());
     }
 
+    // On the day of a solar term or a new moon the facts end with its moment, and the view
+    // keeps its size.
+    void factsNameTheTermAndTheNewMoon()
+    {
+        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        const QSize size = view(window)->size();
+        query(window, QStringLiteral("2024"), QStringLiteral("12"), QStringLiteral("21"));
+        QVERIFY2(facts(window).endsWith(QStringLiteral("节气:冬至 17:20:35")), qPrintable(facts(window)));
+        query(window, QStringLiteral("2024"), QStringLiteral("1"), QStringLiteral("11"));
+        QVERIFY2(facts(window).endsWith(QStringLiteral("朔:19:57:25")), qPrintable(facts(window)));
+        QCOMPARE(view(window)->size(), size);
+    }
+
     void fitsTheWindowWithoutCuttingAnything()
     {
         QPointer<TFormLumora> window = ShowDailyAlmanac();

@@ -272,8 +272,10 @@ private Q_SLOTS:
             << person("老婆", "2015", "6", "15", "23", "30") << QChar(u'羊') << false;
         QTest::newRow("2015-02-19 春节") << person("老婆", "2015", "2", "19") << QChar(u'羊') << false;
         QTest::newRow("1901-01-01, lunar 1900") << person("人员1", "1901", "1", "1") << QChar(u'鼠') << false;
-        QTest::newRow("1900-06-01, Gregorian") << person("人员1", "1900", "6", "1") << QChar(u'鼠') << false;
-        QTest::newRow("2051-01-10, Gregorian") << person("人员1", "2051", "1", "10") << QChar(u'羊') << false;
+        QTest::newRow("1900-06-01, lunar 1900, computed") << person("人员1", "1900", "6", "1") << QChar(u'鼠') << false;
+        QTest::newRow("2051-01-10, lunar 2050, computed")
+            << person("人员1", "2051", "1", "10") << QChar(u'马') << false;
+        QTest::newRow("2201-01-10, Gregorian") << person("人员1", "2201", "1", "10") << QChar(u'牛') << false;
     }
     void birthAnimals()
     {

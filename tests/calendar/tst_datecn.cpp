@@ -22,8 +22,11 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("code");
 
-        QTest::newRow("1900-12-31 before the tables") << QDate(1900, 12, 31) << 0;
-        QTest::newRow("2051-01-01 after the tables") << QDate(2051, 1, 1) << 0;
+        // Beyond the tables the calendar is computed, and joins them without a seam.
+        QTest::newRow("1900-12-31 冬月初十, computed") << QDate(1900, 12, 31) << 1110;
+        QTest::newRow("2051-01-01 冬月十九, computed") << QDate(2051, 1, 1) << 1119;
+        QTest::newRow("1799-12-31 before the computed span") << QDate(1799, 12, 31) << 0;
+        QTest::newRow("2201-01-01 after the computed span") << QDate(2201, 1, 1) << 0;
         QTest::newRow("invalid date") << QDate() << 0;
 
         // The 1901 record: 冬月十一 on 1 January, then months of 29 and 30 days.
@@ -135,8 +138,9 @@ private Q_SLOTS:
         QTest::newRow("1901-01-21 大寒") << QDate(1901, 1, 21) << 2 << "大寒";
         QTest::newRow("2015-06-15 no term") << QDate(2015, 6, 15) << 0 << "";
         QTest::newRow("2015-12-22 冬至") << QDate(2015, 12, 22) << 24 << "冬至";
-        QTest::newRow("1900-01-06 before the tables") << QDate(1900, 1, 6) << 0 << "";
-        QTest::newRow("2051-01-05 after the tables") << QDate(2051, 1, 5) << 0 << "";
+        QTest::newRow("1900-01-06 小寒, computed") << QDate(1900, 1, 6) << 1 << "小寒";
+        QTest::newRow("2051-01-05 小寒, computed") << QDate(2051, 1, 5) << 1 << "小寒";
+        QTest::newRow("1799-12-22 before the computed span") << QDate(1799, 12, 22) << 0 << "";
         // Mended terms: on the day they fall, and no longer on the day first tabled.
         QTest::newRow("1995-08-23 处暑") << QDate(1995, 8, 23) << 16 << "处暑";
         QTest::newRow("1995-08-21 no term") << QDate(1995, 8, 21) << 0 << "";
@@ -205,8 +209,12 @@ private Q_SLOTS:
                                              << "廿三";
         QTest::newRow("2015-10-24 九月十二") << QDate(2015, 10, 24) << "九月"
                                              << "十二";
-        QTest::newRow("2051-01-01 after the tables") << QDate(2051, 1, 1) << ""
-                                                     << "";
+        QTest::newRow("2051-01-01 冬月十九, computed") << QDate(2051, 1, 1) << "冬月"
+                                                       << "十九";
+        QTest::newRow("1800-05-24 闰四月初一, computed") << QDate(1800, 5, 24) << "闰四"
+                                                         << "初一";
+        QTest::newRow("2201-01-01 after the computed span") << QDate(2201, 1, 1) << ""
+                                                            << "";
     }
     void lunarNames()
     {

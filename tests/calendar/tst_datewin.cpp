@@ -281,17 +281,26 @@ private Q_SLOTS:
         QCOMPARE(fake.modalDialogs.size(), 2);
     }
 
-    // Resting the mouse on either label of a day shows the day's note.
+    // Resting the mouse on either label of a day shows the day's note, and on the day of a
+    // solar term, last, the term with its moment.
     void dayCellsShowTheirNoteOnHover_data()
     {
         QTest::addColumn<QDate>("today");
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("termLine");
         QTest::newRow("2015-06-09")
             << QDate(2015, 6, 9) << 9
-            << "2015-06-09  农历乙未年四月廿三 星期二\n值神:天牢(黑道)\n宜:解除 坏垣 馀事勿取\n忌:诸事不宜";
-        QTest::newRow("2050-12-31, the last day") << QDate(2050, 12, 20) << 31 << "2050-12-31  ";
-        QTest::newRow("2051-03-01, no data") << QDate(2051, 3, 1) << 1 << "";
+            << "2015-06-09  农历乙未年四月廿三 星期二\n值神:天牢(黑道)\n宜:解除 坏垣 馀事勿取\n忌:诸事不宜"
+            << "";
+        QTest::newRow("2024-12-21 冬至") << QDate(2024, 12, 1) << 21 << "2024-12-21  农历甲辰年冬月廿一"
+                                         << "冬至 17:20:35";
+        QTest::newRow("2050-12-31, the last day") << QDate(2050, 12, 20) << 31 << "2050-12-31  "
+                                                  << "";
+        QTest::newRow("2051-03-01, no data") << QDate(2051, 3, 1) << 1 << ""
+                                             << "";
+        QTest::newRow("2051-03-05 惊蛰, no data") << QDate(2051, 3, 1) << 5 << ""
+                                                  << "惊蛰 23:21:49";
     }
     // Each note ends with the hint of a double-click.
     void dayCellsShowTheirNoteOnHover()
@@ -299,12 +308,16 @@ private Q_SLOTS:
         QFETCH(QDate, today);
         QFETCH(int, day);
         QFETCH(QString, note);
+        QFETCH(QString, termLine);
         TFRM_Date& window = openOn(today);
         const int cell = cellOfDay(window, day);
         QVERIFY(cell > 0);
         for (QLabel* label : {dayLabel(window, cell), cnDayLabel(window, cell)}) {
             const QString shown = shownToolTip(label, label->rect().center());
-            QVERIFY2(shown.startsWith(note) && shown.endsWith(QStringLiteral("双击查看当日黄历")), qPrintable(shown));
+            // The note, the solar term's moment where there is one, then the double-click hint.
+            const QString hint = QStringLiteral("双击查看当日黄历");
+            QVERIFY2(shown.startsWith(note) && shown.endsWith(termLine.isEmpty() ? hint : termLine + u'\n' + hint),
+                     qPrintable(shown));
         }
     }
 

@@ -314,7 +314,8 @@ private Q_SLOTS:
         QTest::newRow("month") << QStringList{"month", "2015", "2"} << int(ExitWriteFailed);
         QTest::newRow("chart") << QStringList{"chart"} << int(ExitWriteFailed);
         // Nothing written, nothing failed: the command's own status stands.
-        QTest::newRow("calendar outside the tables") << QStringList{"calendar", "2051-01-01"} << int(ExitNotFound);
+        QTest::newRow("calendar outside the computed calendar")
+            << QStringList{"calendar", "2201-01-01"} << int(ExitNotFound);
     }
     void failedWritesEndWithTheirOwnStatus()
     {

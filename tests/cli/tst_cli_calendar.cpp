@@ -89,6 +89,18 @@ private Q_SLOTS:
                "2020-05-23\t-401\t0\t闰四\t初一\t\t子鼠\t\t\t双子座\n";
         QTest::newRow("2050-12-31, the tables' last day")
             << QStringList{"calendar", "2050-12-31"} << "2050-12-31\t1118\t0\t冬月\t十八\t\t午马\t\t\t摩羯座\n";
+        // 大雪 1917 at 00:00:59 Beijing time: on the 8th, the day the almanac's month pillar turns.
+        QTest::newRow("1917-12-08 大雪") << QStringList{"calendar", "1917-12-08"}
+                                         << "1917-12-08\t1024\t23\t十月\t廿四\t\t巳蛇\t大雪\t\t射手座\n";
+        // Beyond the tables, computed.
+        QTest::newRow("1800-01-01, the first computed day")
+            << QStringList{"calendar", "1800-01-01"} << "1800-01-01\t1207\t0\t腊月\t初七\t\t未羊\t\t元旦节\t摩羯座\n";
+        QTest::newRow("2200-12-31, the last computed day")
+            << QStringList{"calendar", "2200-12-31"} << "2200-12-31\t1125\t0\t冬月\t廿五\t\t子鼠\t\t\t摩羯座\n";
+        QTest::newRow("2058-05-21 to 22 into a computed leap month")
+            << QStringList{"calendar", "2058-05-21", "2058-05-22"}
+            << "2058-05-21\t429\t10\t四月\t廿九\t\t寅虎\t小满\t\t双子座\n"
+               "2058-05-22\t-401\t0\t闰四\t初一\t\t寅虎\t\t\t双子座\n";
     }
     void calendarLines()
     {
@@ -110,6 +122,48 @@ private Q_SLOTS:
         QVERIFY(lines.last().startsWith(QStringLiteral("2050-12-31\t1118\t")));
         for (const QString& line : lines)
             QCOMPARE(line.count(u'\t'), 9);
+    }
+
+    // One line per term or new moon, in time order, in Beijing time.
+    void termsAndNewMoons()
+    {
+        const CliRun terms = run({"terms", "2024", "2025"});
+        QCOMPARE(terms.status, int(ExitOk));
+        const QStringList termLines = terms.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(termLines.size(), 48);
+        QCOMPARE(termLines[2], QStringLiteral("立春\t2024-02-04 16:27:08"));
+        QVERIFY(termLines[47].startsWith(QStringLiteral("冬至\t2025-12-21 ")));
+
+        const CliRun moons = run({"newmoons", "2024"});
+        QCOMPARE(moons.status, int(ExitOk));
+        const QStringList moonLines = moons.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(moonLines.size(), 13);
+        QCOMPARE(moonLines.first(), QStringLiteral("2024-01-11 19:57:25"));
+        QCOMPARE(moonLines.last(), QStringLiteral("2024-12-31 06:26:48"));
+    }
+
+    void almanacFullNamesTermAndNewMoon_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("2024-12-21 冬至") << "2024-12-21"
+                                         << "节气:冬至 17:20:35";
+        QTest::newRow("2024-01-11 new moon") << "2024-01-11"
+                                             << "朔:19:57:25";
+        QTest::newRow("2024-01-12, neither") << "2024-01-12"
+                                             << "";
+    }
+    void almanacFullNamesTermAndNewMoon()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, lastLine);
+        const CliRun result = run({"almanac", "--full", date});
+        QCOMPARE(result.status, int(ExitOk));
+        const QString last = result.out.trimmed().section(u'\n', -1);
+        if (lastLine.isEmpty())
+            QVERIFY(last.startsWith(QStringLiteral("吉神方位:")));
+        else
+            QCOMPARE(last, lastLine);
     }
 
     void headerNamesTheColumnsOfTheHelp()
@@ -155,28 +209,31 @@ private Q_SLOTS:
             << "calendar: '2015-02-01\\n' holds a blank or a control character\n";
         QTest::newRow("calendar TO before FROM") << QStringList{"calendar", "2015-02-03", "2015-2-1"} << bad
                                                  << "calendar: TO 2015-2-1 lies before FROM 2015-02-03\n";
-        QTest::newRow("calendar 2051-01-01") << QStringList{"calendar", "2051-01-01"} << outside
-                                             << "calendar: 2051-01-01 lies outside the lunar tables, which cover "
-                                                "1901-01-01 to 2050-12-31\n";
-        QTest::newRow("calendar 2050-12-31 to 2051-01-01")
-            << QStringList{"calendar", "2050-12-31", "2051-01-01"} << outside
-            << "calendar: 2051-01-01 lies outside the lunar tables, which cover 1901-01-01 to 2050-12-31\n";
-        QTest::newRow("calendar 1900 12 31") << QStringList{"calendar", "1900", "12", "31"} << outside
-                                             << "calendar: 1900-12-31 lies outside the lunar tables, which cover "
-                                                "1901-01-01 to 2050-12-31\n";
-        QTest::newRow("month 2051 1") << QStringList{"month", "2051", "1"} << outside
-                                      << "month: year 2051 lies outside the lunar tables, which cover 1901-01-01 "
-                                         "to 2050-12-31\n";
-        QTest::newRow("month 1900 12") << QStringList{"month", "1900", "12"} << outside
-                                       << "month: year 1900 lies outside the lunar tables, which cover 1901-01-01 "
-                                          "to 2050-12-31\n";
+        const QString span =
+            QStringLiteral(" lies outside the computed calendar, which covers 1800-01-01 to 2200-12-31\n");
+        QTest::newRow("calendar 2201-01-01")
+            << QStringList{"calendar", "2201-01-01"} << outside << "calendar: 2201-01-01" + span;
+        QTest::newRow("calendar 2200-12-31 to 2201-01-01")
+            << QStringList{"calendar", "2200-12-31", "2201-01-01"} << outside << "calendar: 2201-01-01" + span;
+        QTest::newRow("calendar 1799 12 31")
+            << QStringList{"calendar", "1799", "12", "31"} << outside << "calendar: 1799-12-31" + span;
+        QTest::newRow("month 2201 1") << QStringList{"month", "2201", "1"} << outside << "month: year 2201" + span;
+        QTest::newRow("month 1799 12") << QStringList{"month", "1799", "12"} << outside << "month: year 1799" + span;
+        QTest::newRow("terms 1799") << QStringList{"terms", "1799"} << outside << "terms: year 1799" + span;
+        QTest::newRow("newmoons 2200 2201")
+            << QStringList{"newmoons", "2200", "2201"} << outside << "newmoons: year 2201" + span;
+        QTest::newRow("terms 2001 2000") << QStringList{"terms", "2001", "2000"} << bad
+                                         << "terms: TO_YEAR 2000 lies before FROM_YEAR 2001\n";
+        QTest::newRow("newmoons MMXV") << QStringList{"newmoons", "MMXV"} << bad << "newmoons: 'MMXV' is not a year\n";
+        QTest::newRow("terms with three years")
+            << QStringList{"terms", "2000", "2001", "2002"} << bad << "usage: lumora-cli terms FROM_YEAR [TO_YEAR]\n";
         QTest::newRow("month 2015 13") << QStringList{"month", "2015", "13"} << bad
                                        << "month: '13' is not a month from 1 to 12\n";
         QTest::newRow("month 2015 May") << QStringList{"month", "2015", "May"} << bad
                                         << "month: 'May' is not a month from 1 to 12\n";
         QTest::newRow("month MMXV 5") << QStringList{"month", "MMXV", "5"} << bad << "month: 'MMXV' is not a year\n";
-        QTest::newRow("month 2051 13, the bad month first")
-            << QStringList{"month", "2051", "13"} << bad << "month: '13' is not a month from 1 to 12\n";
+        QTest::newRow("month 2201 13, the bad month first")
+            << QStringList{"month", "2201", "13"} << bad << "month: '13' is not a month from 1 to 12\n";
         QTest::newRow("month with a trailing newline")
             << QStringList{"month", "2015", "2\n"} << bad << "month: '2\\n' holds a blank or a control character\n";
     }

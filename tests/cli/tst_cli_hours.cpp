@@ -92,7 +92,8 @@ private Q_SLOTS:
         QCOMPARE(full.status, int(ExitOk));
         const QStringList lines = linesOf(full.out);
         QCOMPARE(lines.mid(0, kEntryLines), linesOf(run({"almanac", date}).out));
-        QCOMPARE(lines.mid(kEntryLines),
+        // The library's three facts; a term's or a new moon's line may follow (tst_cli_calendar).
+        QCOMPARE(lines.mid(kEntryLines, 6),
                  (QStringList{"", expected.full[0], "", expected.full[1], "", expected.full[2]}));
 
         // The day is kept by a 黄道-only search exactly when the library calls it 黄道
