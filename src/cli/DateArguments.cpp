@@ -110,4 +110,10 @@ QDate lastCnDay()
     return QDate(kLastCnYear, 12, 31);
 }
 
+QString outsideTablesComplaint(QStringView what)
+{
+    return what.toString() + QStringLiteral(" lies outside the lunar tables, which cover %1 to %2")
+                                 .arg(firstCnDay().toString(Qt::ISODate), lastCnDay().toString(Qt::ISODate));
+}
+
 } // namespace lumora::cli

@@ -57,5 +57,7 @@ std::optional<int> parseWholeNumber(QStringView text);
 // The first and last day of the lunar tables, the almanac data's range.
 QDate firstCnDay();
 QDate lastCnDay();
+// `what` and " lies outside the lunar tables, which cover" the first to the last day.
+QString outsideTablesComplaint(QStringView what);
 
 } // namespace lumora::cli
