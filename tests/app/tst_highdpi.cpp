@@ -5,12 +5,14 @@
 #include "almanac/UntJihunDay.h"
 #include "almanac/WeddingBanner.h"
 #include "app/Artwork.h"
+#include "app/Commands.h"
 #include "app/Uabout.h"
 #include "support/Controls.h"
 #include "support/MainWindowTest.h"
 
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace lumora;
@@ -72,6 +74,17 @@ QList<int> runsDown(const QImage& image, int x, QRgb colour)
     return runs;
 }
 
+QString placeText(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    return QStringLiteral("%1 at %2,%3 %4×%5")
+        .arg(window.objectName())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
+}
+
 } // namespace
 
 class TestHighDpi : public MainWindowTest {
@@ -101,7 +114,8 @@ private Q_SLOTS:
     void artworkIsDrawnAtTheScreensRatio_data()
     {
         QTest::addColumn<QString>("picture");
-        for (const char* picture : {"header banner", "dial", "wedding banner", "menu seal", "About seal"})
+        for (const char* picture : {"header banner", "dial", "wedding banner", "menu seal", "About seal",
+                                    "information sign", "question sign", "critical sign"})
             QTest::newRow(picture) << QString::fromLatin1(picture);
     }
     void artworkIsDrawnAtTheScreensRatio()
@@ -112,13 +126,13 @@ private Q_SLOTS:
         if (picture == u"header banner") {
             QWidget* band = control<QWidget>(main.get(), "RzPanel1");
             // The band stretches the picture a little; so does the 1× drawing's band.
-            const QImage oneX = bannerPicture().toImage().scaled(band->size(), Qt::IgnoreAspectRatio,
-                                                                 Qt::SmoothTransformation);
+            const QImage oneX =
+                bannerPicture().toImage().scaled(band->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             compareWithStretched(ownPainting(*band), oneX);
         } else if (picture == u"dial") {
             QWidget* dial = control<QWidget>(main.get(), "Image3");
-            const QImage oneX = decorationPicture().toImage().scaled(dial->size(), Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation);
+            const QImage oneX =
+                decorationPicture().toImage().scaled(dial->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             compareWithStretched(ownPainting(*dial), oneX);
         } else if (picture == u"wedding banner") {
             ShowWeddingDaySearch();
@@ -136,6 +150,49 @@ private Q_SLOTS:
                 return 0;
             };
             control<QAction>(main.get(), "AboutCommand")->trigger();
+        }
+    }
+
+    // Every window, opened as a user opens it, lies wholly within the screen's free area,
+    // its frame counted. Where a window fits as it was laid out (at scale 1), it is left so;
+    // the main window, too tall for 1080 pixels at scale 2, scrolls over its whole content.
+    void everyWindowKeepsWithinTheScreen()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QStringList outside;
+        QStringList scrolled;
+        const auto look = [&] {
+            QCoreApplication::processEvents(); // the second look, once dialogs have placed themselves
+            for (const QWidget* window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible())
+                    continue;
+                if (!area.contains(window->frameGeometry()))
+                    outside << placeText(*window);
+                if (window->findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea")) &&
+                    !scrolled.contains(window->objectName()))
+                    scrolled << window->objectName();
+            }
+        };
+        fake.onModal = [&](QDialog&) {
+            look();
+            return int(QDialog::Rejected);
+        };
+        look();
+        for (const Command& command : commands()) {
+            if (!command.run)
+                continue;
+            const QString caption = command.caption ? QString::fromUtf16(command.caption) : QStringLiteral("开市吉日");
+            runCommand(command.id, *main, caption);
+            look();
+        }
+        outside.removeDuplicates();
+        QCOMPARE(outside, QStringList());
+        if (screenRatio() == 1)
+            QCOMPARE(scrolled, QStringList());
+        if (screenRatio() == 2) {
+            QVERIFY(scrolled.contains(QStringLiteral("Frmmain")));
+            const auto* page = control<QScrollArea>(main.get(), "ScreenFitScrollArea")->widget();
+            QCOMPARE(page->minimumWidth(), 800);
         }
     }
 
