@@ -96,7 +96,8 @@ void shrinkToFit(QWidget& window, QSize room)
     QSize fitted = window.size().boundedTo(room);
     // A vertical scroll bar takes width; give it what room there is.
     if (fitted.height() < window.height())
-        fitted.setWidth(std::min(room.width(), fitted.width() + window.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+        fitted.setWidth(
+            std::min(room.width(), fitted.width() + window.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     const bool fixed = isFixedSize(window);
     const bool squeezable = !fixed && window.minimumSize().boundedTo(room) == window.minimumSize();
     if (!squeezable && !keepsItsOwnLayout(window))

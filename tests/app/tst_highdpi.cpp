@@ -7,11 +7,13 @@
 #include "app/Artwork.h"
 #include "app/Commands.h"
 #include "app/Uabout.h"
+#include "platform/MessageBoxes.h"
 #include "support/Controls.h"
 #include "support/MainWindowTest.h"
 
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -142,6 +144,16 @@ private Q_SLOTS:
             const QAction* entry = control<QAction>(main.get(), "dxBarButton5");
             const QImage shown = entry->icon().pixmap(QSize(16, 16), screenRatio()).toImage();
             compareWithStretched(shown, sealPicture(16, QStringLiteral("退"), QColor(0xB22222)).toImage());
+        } else if (picture.endsWith(u" sign")) {
+            const auto [icon, standard] = picture.startsWith(u"information")
+                                              ? std::pair(QMessageBox::Information, QStyle::SP_MessageBoxInformation)
+                                          : picture.startsWith(u"question")
+                                              ? std::pair(QMessageBox::Question, QStyle::SP_MessageBoxQuestion)
+                                              : std::pair(QMessageBox::Critical, QStyle::SP_MessageBoxCritical);
+            QMessageBox box(icon, QStringLiteral("提示"), QStringLiteral("测算"));
+            prepareMessageBox(box);
+            const QImage oneX = box.style()->standardIcon(standard).pixmap(QSize(32, 32), 1.0).toImage();
+            compareWithStretched(control<QLabel>(&box, "qt_msgboxex_icon_label")->pixmap().toImage(), oneX);
         } else {
             fake.onModal = [](QDialog& dialog) {
                 auto* seal = control<QLabel>(&dialog, "Image1");
