@@ -94,14 +94,15 @@ void scrollContents(QWidget& window)
 void shrinkToFit(QWidget& window, QSize room)
 {
     QSize fitted = window.size().boundedTo(room);
-    // A vertical scroll bar takes width; give it what room there is.
-    if (fitted.height() < window.height())
-        fitted.setWidth(
-            std::min(room.width(), fitted.width() + window.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     const bool fixed = isFixedSize(window);
     const bool squeezable = !fixed && window.minimumSize().boundedTo(room) == window.minimumSize();
-    if (!squeezable && !keepsItsOwnLayout(window))
+    if (!squeezable && !keepsItsOwnLayout(window)) {
         scrollContents(window);
+        // A vertical scroll bar takes width; give it what room there is.
+        if (fitted.height() < window.height())
+            fitted.setWidth(
+                std::min(room.width(), fitted.width() + window.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    }
     if (fixed) {
         window.setFixedSize(fitted);
     } else {
@@ -112,12 +113,17 @@ void shrinkToFit(QWidget& window, QSize room)
 
 void placeWithin(QWidget& window, const QRect& area, const QMargins& frame)
 {
-    const QSize outer = window.size().grownBy(frame);
-    const QPoint at = window.frameGeometry().topLeft();
-    const QPoint within(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-                        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
-    if (within != at)
-        window.move(within);
+    const QPoint client = window.geometry().topLeft();
+    const QPoint outer = client - QPoint(frame.left(), frame.top());
+    const QSize outerSize = window.size().grownBy(frame);
+    const QPoint within(
+        std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outerSize.width())),
+        std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outerSize.height())));
+    if (within == outer)
+        return;
+    // move() places the frame as far as Qt knows it yet, which may be not at all.
+    const QPoint knownFrame = client - window.frameGeometry().topLeft();
+    window.move(within + QPoint(frame.left(), frame.top()) - knownFrame);
 }
 
 bool isOrdinaryWindow(const QWidget& widget)

@@ -75,8 +75,8 @@ QPixmap drawnMessageBoxIcon(QMessageBox::Icon icon, int side, qreal ratio)
     case QMessageBox::Information:
     case QMessageBox::Question:
         paintWithShadow(painter, speechBubble(), Qt::white, QPen(kOutline, 1));
-        paintMark(painter, QRectF(1, 1, 28, 22), icon == QMessageBox::Question ? QStringLiteral("?") : QStringLiteral("i"),
-                  kSignBlue);
+        paintMark(painter, QRectF(1, 1, 28, 22),
+                  icon == QMessageBox::Question ? QStringLiteral("?") : QStringLiteral("i"), kSignBlue);
         break;
     case QMessageBox::Warning:
         paintWithShadow(painter, warningTriangle(), kCautionYellow, QPen(kOutline, 1));
