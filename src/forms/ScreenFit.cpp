@@ -145,9 +145,10 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (!isOrdinaryWindow(*window))
             return false;
-        keepWithinScreen(*window);
-        // Dialogs place themselves after this, and a window manager frames a window only
-        // once it is shown: look again when both are done.
+        // A window nobody has placed yet is left to its dialog's own placing (which comes
+        // after this) or to the window manager; it is looked at again when both are done,
+        // and the window manager has framed it.
+        keepWithinScreen(*window, window->testAttribute(Qt::WA_Moved) ? Placing::Place : Placing::Leave);
         QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
             if (window && window->isVisible())
                 keepWithinScreen(*window);
@@ -165,7 +166,7 @@ Q_COREAPP_STARTUP_FUNCTION(installScreenFitter)
 
 } // namespace
 
-void keepWithinScreen(QWidget& window)
+void keepWithinScreen(QWidget& window, Placing placing)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -175,7 +176,8 @@ void keepWithinScreen(QWidget& window)
     const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
     if (window.width() > room.width() || window.height() > room.height())
         shrinkToFit(window, room);
-    placeWithin(window, area, frame);
+    if (placing == Placing::Place)
+        placeWithin(window, area, frame);
 }
 
 } // namespace lumora

@@ -8,8 +8,10 @@ class QWidget;
 
 namespace lumora {
 
-// Fits and places one top-level window; called as it is shown, again once its frame is
-// known.
-void keepWithinScreen(QWidget& window);
+enum class Placing { Place, Leave };
+
+// Fits one top-level window to its screen and, unless told to leave that, moves it wholly
+// onto it; called as it is shown, and again once it is placed and framed.
+void keepWithinScreen(QWidget& window, Placing placing = Placing::Place);
 
 } // namespace lumora
