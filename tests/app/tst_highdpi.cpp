@@ -185,8 +185,14 @@ private Q_SLOTS:
                     scrolled << window->objectName();
             }
         };
-        fake.onModal = [&](QDialog&) {
+        QStringList offCentre;
+        fake.onModal = [&](QDialog& dialog) {
             look();
+            // A dialog stands over the middle of its owner, or of the screen, as Qt places it.
+            const QWidget* owner = dialog.parentWidget();
+            const QPoint middle = owner ? owner->window()->geometry().center() : area.center();
+            if ((dialog.geometry().center() - middle).manhattanLength() > 4)
+                offCentre << placeText(dialog);
             return int(QDialog::Rejected);
         };
         look();
@@ -199,6 +205,8 @@ private Q_SLOTS:
         }
         outside.removeDuplicates();
         QCOMPARE(outside, QStringList());
+        if (screenRatio() == 1)
+            QCOMPARE(offCentre, QStringList());
         if (screenRatio() == 1)
             QCOMPARE(scrolled, QStringList());
         if (screenRatio() == 2) {
