@@ -53,6 +53,9 @@ QScrollArea* scrollAreaFor(QWidget* contents, QWidget* parent)
     // The contents keep the room they were laid out for; the area scrolls over them.
     contents->setMinimumSize(contents->size());
     area->setWidget(contents);
+    // The window's own background still shows through.
+    area->viewport()->setAutoFillBackground(false);
+    contents->setAutoFillBackground(false);
     return area;
 }
 
@@ -60,6 +63,8 @@ QScrollArea* scrollAreaFor(QWidget* contents, QWidget* parent)
 // scroll area that fills the window.
 void scrollContents(QWidget& window)
 {
+    if (window.findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea"), Qt::FindDirectChildrenOnly))
+        return; // scrolling already
     if (QLayout* layout = window.layout())
         layout->activate();
     if (auto* main = qobject_cast<QMainWindow*>(&window)) {
