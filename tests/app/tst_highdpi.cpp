@@ -101,7 +101,7 @@ class TestHighDpi : public MainWindowTest {
         const QImage stretched = oneX.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double sharp = edgeEnergy(shown);
         const double smeared = edgeEnergy(stretched);
-        // Measured: 1.4 to 4.9 times for the pictures here at 1.25 to 2; about 1 stretched.
+        // Measured: 1.37 times at the least for the pictures here at 1.25 to 2; about 1 stretched.
         QVERIFY2(sharp > smeared * 1.25,
                  qPrintable(QStringLiteral("edge energy %1 drawn, %2 stretched").arg(sharp).arg(smeared)));
     }
