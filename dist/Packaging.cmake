@@ -19,12 +19,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://lumora.example/)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # dpkg-shlibdeps finds the libraries the programs link (Qt 6, the C++ runtime); what Qt
-# loads at run time is named here: the window-system plugins, the SQLite driver, and the
-# faces the forms ask for (FormFonts.cpp). The extra Noto weights only add the Black of
-# the perpetual calendar's numerals, which falls back to Bold without them.
+# loads at run time is named here: the window-system plugins, the SQLite driver, Qt's own
+# Chinese words (QtTranslations.cpp), and the faces the forms ask for (FormFonts.cpp).
+# The extra Noto weights only add the Black of the perpetual calendar's numerals, which
+# falls back to Bold without them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-noto-cjk, fonts-arphic-ukai, fonts-arphic-uming")
+    "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n, fonts-noto-cjk, fonts-arphic-ukai, fonts-arphic-uming")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk-extra")
 
 include(CPack)

@@ -34,6 +34,44 @@ constexpr int kCellPadding = 6;
 constexpr int kRowSpacing = 4;
 constexpr int kFactsMargin = 4; // above and below the facts
 
+// Grid lines one device pixel wide (two from ratio 2) at every pixel ratio: at 1.5 a line a
+// logical pixel wide would come out one or two pixels wide by where it falls. Places are
+// logical; each is rounded to a device pixel as if the painting started `originY` lower.
+class DeviceGrid {
+public:
+    DeviceGrid(QPainter& painter, qreal ratio, int originY = 0)
+        : painter_(painter), ratio_(ratio), originY_(originY), width_(std::max(1, int(ratio)))
+    {
+        painter_.save();
+        painter_.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    }
+    ~DeviceGrid() { painter_.restore(); }
+    DeviceGrid(const DeviceGrid&) = delete;
+    DeviceGrid& operator=(const DeviceGrid&) = delete;
+
+    void horizontal(int left, int right, int y) const
+    {
+        painter_.fillRect(
+            QRect(QPoint(device(left), deviceY(y)), QPoint(device(right) + width_ - 1, deviceY(y) + width_ - 1)),
+            QColor(kGridLine));
+    }
+    void vertical(int x, int top, int bottom) const
+    {
+        painter_.fillRect(
+            QRect(QPoint(device(x), deviceY(top)), QPoint(device(x) + width_ - 1, deviceY(bottom) + width_ - 1)),
+            QColor(kGridLine));
+    }
+
+private:
+    int device(int logical) const { return qRound(logical * ratio_); }
+    int deviceY(int logical) const { return device(originY_ + logical) - device(originY_); }
+
+    QPainter& painter_;
+    qreal ratio_;
+    int originY_;
+    int width_;
+};
+
 QString hourTip(const DoubleHour& hour)
 {
     return QStringLiteral("%1 %2 %3(%4)\n宜:%5\n忌:%6")
@@ -189,9 +227,16 @@ void HoursView::paintEvent(QPaintEvent*)
     // leaves the card to the view.
     QPainter painter(this);
     painter.fillRect(0, 0, width(), tableTop(), palette().color(QPalette::Base));
-    painter.setPen(QColor(kGridLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawPixmap(0, tableTop(), tableSkeleton(day_.has_value()));
+    {
+        const DeviceGrid grid(painter, devicePixelRatioF());
+        const int right = measures_.columnEdges.back();
+        const int bottom = tableTop() + (kDoubleHourCount + 1) * measures_.rowHeight;
+        grid.horizontal(0, right, 0);
+        grid.vertical(0, 0, bottom);
+        grid.vertical(right, 0, bottom);
+        grid.horizontal(0, right, bottom);
+    }
 
     const QFontMetrics metrics = fontMetrics();
     painter.setPen(palette().color(QPalette::Text));
@@ -239,10 +284,15 @@ QPixmap HoursView::tableSkeleton(bool withRanges) const
     QPainter painter(&skeleton);
     painter.setFont(font());
     painter.fillRect(0, 0, size.width(), rowHeight, QColor(kHeadingBackground));
-    for (int row = 0; row <= kDoubleHourCount + 1; ++row)
-        painter.fillRect(0, row * rowHeight, size.width(), 1, QColor(kGridLine));
-    for (const int x : measures_.columnEdges)
-        painter.fillRect(x, 0, 1, size.height(), QColor(kGridLine));
+    {
+        // Placed as the view places it, so that its lines meet the view's frame.
+        const DeviceGrid grid(painter, devicePixelRatioF(), tableTop());
+        const int bottom = (kDoubleHourCount + 1) * rowHeight;
+        for (int row = 0; row <= kDoubleHourCount + 1; ++row)
+            grid.horizontal(0, right, row * rowHeight);
+        for (const int x : measures_.columnEdges)
+            grid.vertical(x, 0, bottom);
+    }
 
     const QFontMetrics metrics(font());
     const int baseline = (rowHeight - metrics.height()) / 2 + metrics.ascent();

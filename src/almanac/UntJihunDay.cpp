@@ -30,7 +30,7 @@ TFrmJihunDay::TFrmJihunDay(QWidget* parent)
 {
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
-    Image1 = new BannerStrip(weddingBanner(), this);
+    Image1 = new BannerStrip(weddingBanner, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     window->addWidget(Image1);
 

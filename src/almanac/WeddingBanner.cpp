@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <utility>
+
 namespace lumora {
 namespace {
 
@@ -86,9 +88,9 @@ void paintBlessing(QPainter& painter, const QRectF& area)
 
 } // namespace
 
-QPixmap weddingBanner()
+QPixmap weddingBanner(qreal ratio)
 {
-    QPixmap banner(kBannerSize);
+    QPixmap banner = ratioCanvas(kBannerSize, ratio);
     QPainter painter(&banner);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -100,27 +102,30 @@ QPixmap weddingBanner()
     return banner;
 }
 
-BannerStrip::BannerStrip(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture)
+BannerStrip::BannerStrip(PictureDrawing draw, QWidget* parent) : QWidget(parent), picture_(std::move(draw))
 {
-    setFixedHeight(picture_.height());
-    setMinimumWidth(picture_.width());
+    const QSize size = picture_.at(1).size();
+    setFixedHeight(size.height());
+    setMinimumWidth(size.width());
 }
 
-const QPixmap& BannerStrip::picture() const
+const QPixmap& BannerStrip::picture()
 {
-    return picture_;
+    return picture_.at(devicePixelRatioF());
 }
 
 void BannerStrip::paintEvent(QPaintEvent*)
 {
+    const QPixmap& shown = picture();
     QPainter painter(this);
-    const int left = (width() - picture_.width()) / 2;
-    const int right = left + picture_.width();
-    const int lastColumn = picture_.width() - 1;
-    painter.drawPixmap(QRect(0, 0, left, height()), picture_, QRect(0, 0, 1, picture_.height()));
-    painter.drawPixmap(QRect(right, 0, width() - right, height()), picture_,
-                       QRect(lastColumn, 0, 1, picture_.height()));
-    painter.drawPixmap(left, 0, picture_);
+    // Where the picture stands is counted in logical pixels, its columns in its own.
+    const int width = this->width();
+    const int pictureWidth = qRound(shown.deviceIndependentSize().width());
+    const int left = (width - pictureWidth) / 2;
+    const int right = left + pictureWidth;
+    painter.drawPixmap(QRect(0, 0, left, height()), shown, QRect(0, 0, 1, shown.height()));
+    painter.drawPixmap(QRect(right, 0, width - right, height()), shown, QRect(shown.width() - 1, 0, 1, shown.height()));
+    painter.drawPixmap(left, 0, shown);
 }
 
 } // namespace lumora

@@ -1,5 +1,7 @@
 #include "app/Artwork.h"
 
+#include "forms/RatioPicture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,9 +32,13 @@ constexpr std::array<const char16_t*, 8> kTrigrams{
 
 constexpr qreal kNorthDegrees = 180; // 0 at the top, clockwise
 
-QPixmap transparentPicture(int width, int height)
+constexpr QSize kBannerSize{788, 80};
+constexpr QSize kBackgroundSize{800, 600};
+constexpr QSize kDecorationSize{616, 478};
+
+QPixmap transparentPicture(QSize logical, qreal ratio)
 {
-    QPixmap picture(width, height);
+    QPixmap picture = ratioCanvas(logical, ratio);
     picture.fill(Qt::transparent);
     return picture;
 }
@@ -113,9 +119,9 @@ QColor bannerTextColour()
     return {255, 244, 220};
 }
 
-QPixmap bannerPicture()
+QPixmap bannerPicture(qreal ratio)
 {
-    QPixmap picture(788, 80);
+    QPixmap picture = ratioCanvas(kBannerSize, ratio);
     QPainter painter(&picture);
     paintSmoothly(painter);
 
@@ -124,7 +130,7 @@ QPixmap bannerPicture()
     sky.setColorAt(0.0, QColor(120, 16, 20));
     sky.setColorAt(0.45, kCinnabar);
     sky.setColorAt(1.0, QColor(150, 26, 30));
-    painter.fillRect(picture.rect(), sky);
+    painter.fillRect(QRect(QPoint(), kBannerSize), sky);
 
     // A band of faint cloud scrolls along the bottom edge.
     painter.setPen(QPen(QColor(255, 220, 160, 70), 2));
@@ -143,15 +149,15 @@ QPixmap bannerPicture()
     return picture;
 }
 
-QPixmap backgroundPicture()
+QPixmap backgroundPicture(qreal ratio)
 {
-    QPixmap picture(800, 600);
+    QPixmap picture = ratioCanvas(kBackgroundSize, ratio);
     QPainter painter(&picture);
     paintSmoothly(painter);
     QLinearGradient paper(0, 0, 800, 600);
     paper.setColorAt(0.0, QColor(226, 238, 252));
     paper.setColorAt(1.0, QColor(250, 246, 236));
-    painter.fillRect(picture.rect(), paper);
+    painter.fillRect(QRect(QPoint(), kBackgroundSize), paper);
 
     // Faint concentric rings, as on a compass plate.
     painter.setPen(QPen(QColor(170, 190, 220, 60), 1));
@@ -160,9 +166,9 @@ QPixmap backgroundPicture()
     return picture;
 }
 
-QPixmap decorationPicture()
+QPixmap decorationPicture(qreal ratio)
 {
-    QPixmap picture = transparentPicture(616, 478);
+    QPixmap picture = transparentPicture(kDecorationSize, ratio);
     QPainter painter(&picture);
     paintSmoothly(painter);
 
@@ -203,9 +209,9 @@ QPixmap decorationPicture()
     return picture;
 }
 
-QPixmap sealPicture(int side, const QString& glyph, const QColor& ground)
+QPixmap sealPicture(int side, const QString& glyph, const QColor& ground, qreal ratio)
 {
-    QPixmap picture = transparentPicture(side, side);
+    QPixmap picture = transparentPicture(QSize(side, side), ratio);
     QPainter painter(&picture);
     paintSmoothly(painter);
     const qreal border = std::max(1.0, side / 21.0);
@@ -215,16 +221,18 @@ QPixmap sealPicture(int side, const QString& glyph, const QColor& ground)
     painter.drawRoundedRect(QRectF(inset, inset, side - 2 * inset, side - 2 * inset), side / 5.0, side / 5.0);
     painter.setPen(kGold);
     painter.setFont(serifFont(side * 19 / 32, true));
-    painter.drawText(picture.rect(), Qt::AlignCenter, glyph);
+    painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, glyph);
     return picture;
+}
+
+QIcon sealIcon(const QString& glyph, const QColor& ground, const QList<int>& sides)
+{
+    return drawnIcon([glyph, ground](int side) { return sealPicture(side, glyph, ground); }, sides);
 }
 
 QIcon applicationIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 32, 64, 128})
-        icon.addPixmap(sealPicture(side, QStringLiteral("历"), kCinnabar));
-    return icon;
+    return sealIcon(QStringLiteral("历"), kCinnabar, {16, 32, 64, 128});
 }
 
 } // namespace lumora

@@ -10,14 +10,18 @@
 
 namespace lumora {
 
-QPixmap bannerPicture();     // 788 × 80: the name and the slogan
-QPixmap backgroundPicture(); // 800 × 600
-QPixmap decorationPicture(); // 616 × 478
+// Each picture is drawn at a device pixel ratio, its size given in logical pixels.
+QPixmap bannerPicture(qreal ratio = 1);     // 788 × 80: the name and the slogan
+QPixmap backgroundPicture(qreal ratio = 1); // 800 × 600
+QPixmap decorationPicture(qreal ratio = 1); // 616 × 478
 QIcon applicationIcon();
 
 // A square seal: one character in gold on a rounded ground with a gold rim. The
 // application icon is one; so are the small pictures of menus and information windows.
-QPixmap sealPicture(int side, const QString& glyph, const QColor& ground);
+QPixmap sealPicture(int side, const QString& glyph, const QColor& ground, qreal ratio = 1);
+// The seal as an icon drawn at whatever size a menu or title bar asks; `sides` are the
+// sizes it names.
+QIcon sealIcon(const QString& glyph, const QColor& ground, const QList<int>& sides);
 
 // The colour of text written on the banner: light, for the banner is dark throughout.
 QColor bannerTextColour();

@@ -4,6 +4,7 @@
 #include "app/CommandLayout.h"
 #include "app/Unt_Main.h"
 #include "forms/FormFonts.h"
+#include "forms/RatioPicture.h"
 
 #include <QLinearGradient>
 #include <QMenu>
@@ -59,10 +60,7 @@ QIcon sealOf(CommandId id)
                                     [id](const CommandSeal& candidate) { return candidate.id == id; });
     if (seal == kCommandSeals.end())
         return {};
-    QIcon icon;
-    for (const int side : {16, 32})
-        icon.addPixmap(sealPicture(side, QString(QChar(seal->glyph)), QColor(seal->ground)));
-    return icon;
+    return sealIcon(QString(QChar(seal->glyph)), QColor(seal->ground), {16, 32});
 }
 
 // The bar is transparent so its picture shows; items light up in warm yellow, as in the
@@ -83,15 +81,15 @@ QMenu::right-arrow { width: 8px; height: 8px; }
 )";
 
 // Office blue, lighter at the top, with a faint row of cloud scrolls along the right.
-QPixmap menuBarPicture(QSize size)
+QPixmap menuBarPicture(QSize size, qreal ratio)
 {
-    QPixmap picture(size);
+    QPixmap picture = ratioCanvas(size, ratio);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0.0, QColor(0xE3, 0xEF, 0xFF));
     sky.setColorAt(1.0, QColor(0xB3, 0xCD, 0xF4));
-    painter.fillRect(picture.rect(), sky);
+    painter.fillRect(QRect(QPoint(), size), sky);
     painter.setPen(QPen(QColor(0x6A, 0x8C, 0xCB, 90), 1.2));
     const qreal height = size.height();
     for (qreal x = size.width() - 20; x > size.width() * 0.55; x -= 30) {
@@ -146,8 +144,9 @@ MainMenuBar::MainMenuBar(TFrmmain& main) : QMenuBar(&main)
 
 void MainMenuBar::paintEvent(QPaintEvent* event)
 {
-    if (background_.size() != size())
-        background_ = menuBarPicture(size());
+    if (background_.deviceIndependentSize() != QSizeF(size()) ||
+        !qFuzzyCompare(background_.devicePixelRatio(), devicePixelRatioF()))
+        background_ = menuBarPicture(size(), devicePixelRatioF());
     {
         QPainter painter(this);
         painter.drawPixmap(0, 0, background_);

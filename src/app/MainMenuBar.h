@@ -19,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap background_; // drawn again only when the bar's size changes
+    QPixmap background_; // drawn again only when the bar's size or pixel ratio changes
 };
 
 } // namespace lumora

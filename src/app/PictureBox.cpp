@@ -2,15 +2,17 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace lumora {
 
-PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+PictureBox::PictureBox(PictureDrawing draw, QWidget* parent) : QWidget(parent), picture_(std::move(draw)) {}
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_);
+    painter.drawPixmap(rect(), picture_.at(devicePixelRatioF()));
 }
 
 } // namespace lumora

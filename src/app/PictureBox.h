@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QPixmap>
+#include "forms/RatioPicture.h"
+
 #include <QWidget>
 
 namespace lumora {
 
-// A picture stretched over the whole widget; children draw on top of it.
+// A picture stretched over the whole widget, drawn at the widget's device pixel ratio;
+// children draw on top of it.
 class PictureBox : public QWidget {
 public:
-    PictureBox(const QPixmap& picture, QWidget* parent = nullptr);
+    PictureBox(PictureDrawing draw, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    RatioPicture picture_;
 };
 
 } // namespace lumora

@@ -4,6 +4,7 @@
 #include "app/Contacts.h"
 #include "forms/FormFonts.h"
 #include "forms/FormWindow.h"
+#include "forms/RatioPicture.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -28,9 +29,9 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
 {
     setUpFixedDialog(*this, QStringLiteral("About"), QStringLiteral("关于系统"), QSize(321, 149));
 
-    auto* picture = new QLabel(this);
+    auto* picture = new PictureLabel(
+        [](qreal ratio) { return sealPicture(150, QStringLiteral("历"), QColor(178, 34, 34), ratio); }, this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(sealPicture(150, QStringLiteral("历"), QColor(178, 34, 34)));
     picture->setFixedSize(150, 149);
     picture->setAlignment(Qt::AlignCenter);
 

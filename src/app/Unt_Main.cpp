@@ -73,7 +73,7 @@ void TFrmmain::createMenuBar()
 
 QWidget* TFrmmain::createHeader()
 {
-    auto* banner = new PictureBox(bannerPicture(), this);
+    auto* banner = new PictureBox(bannerPicture, this);
     RzPanel1 = banner;
     Image1 = banner;
     RzPanel1->setObjectName(QStringLiteral("RzPanel1"));
@@ -163,12 +163,12 @@ QWidget* TFrmmain::createBody()
         "#RzPanel2 { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #EAF4FF, stop:1 #B9D7F2); }"));
     auto* gradientLayout = new QVBoxLayout(gradient);
     gradientLayout->setContentsMargins(0, 0, 0, 0);
-    Image15 = new PictureBox(backgroundPicture(), gradient);
+    Image15 = new PictureBox(backgroundPicture, gradient);
     Image15->setObjectName(QStringLiteral("Image15"));
     gradientLayout->addWidget(Image15);
     auto* inner = new QVBoxLayout(Image15);
     inner->setContentsMargins(0, 0, 0, 0);
-    Image3 = new PictureBox(decorationPicture(), Image15);
+    Image3 = new PictureBox(decorationPicture, Image15);
     Image3->setObjectName(QStringLiteral("Image3"));
     inner->addWidget(Image3);
     layout->addWidget(gradient, 1);

@@ -4,6 +4,7 @@
 #include "app/Contacts.h"
 #include "forms/FormFonts.h"
 #include "forms/FormWindow.h"
+#include "forms/RatioPicture.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -26,8 +27,9 @@ struct ServiceBlock {
 QWidget* blockWidget(QWidget* parent, const ServiceBlock& block)
 {
     auto* widget = new QWidget(parent);
-    auto* picture = new QLabel(widget);
-    picture->setPixmap(sealPicture(32, QString(block.seal), QColor(0x1F, 0x3F, 0x8F)));
+    auto* picture = new PictureLabel(
+        [seal = QString(block.seal)](qreal ratio) { return sealPicture(32, seal, QColor(0x1F, 0x3F, 0x8F), ratio); },
+        widget);
     picture->setAlignment(Qt::AlignTop);
 
     auto* heading = new QLabel(block.heading, widget);

@@ -1,5 +1,7 @@
 #include "platform/MessageBoxes.h"
 
+#include "platform/MessageBoxIcons.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -52,6 +54,7 @@ void prepareMessageBox(QMessageBox& box)
 {
     box.setWindowModality(Qt::ApplicationModal);
     nameButtons(box);
+    sharpenMessageBoxIcon(box);
     makeRoomForCaption(box);
 }
 

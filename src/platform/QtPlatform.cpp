@@ -2,6 +2,7 @@
 
 #include "platform/MemoPrinter.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SaveDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -54,7 +55,11 @@ void QtPlatform::beep()
 
 QString QtPlatform::saveFileName(QWidget* owner, const QString& caption, const QString& filter, const QString& fileName)
 {
-    return QFileDialog::getSaveFileName(owner, caption, fileName, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    QFileDialog dialog(owner, caption, QString(), filter);
+    prepareSaveDialog(dialog, fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 void QtPlatform::printMemo(const QString& text)

@@ -465,7 +465,7 @@ private Q_SLOTS:
             buttons << button->objectName() + u' ' + button->text();
         QCOMPARE(buttons, (QStringList{u"RzBitBtn1 测算"_qs, u"RzBitBtn3 打印"_qs}));
 
-        const auto* banner = control<BannerStrip>(window, "Image1");
+        auto* banner = control<BannerStrip>(window, "Image1");
         QCOMPARE(banner->picture().size(), QSize(500, 100));
         QCOMPARE(banner->width(), window->width());
         QCOMPARE(clippedTexts(window), QStringList());

@@ -4,20 +4,31 @@
 #include "platform/FileSizeLimit.h"
 #include "platform/LocaleSettings.h"
 #include "platform/MemoPrinter.h"
+#include "platform/QtTranslations.h"
+#include "platform/SaveDialog.h"
 #include "platform/TmpfsMount.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -122,6 +133,48 @@ QString printToPdf(QPrinter& printer, const QTemporaryDir& dir, const QString& m
     printer.setOutputFileName(path);
     printMemoTo(printer, memo);
     return pdfText(path);
+}
+
+// Whether the text holds a Chinese character: Qt's words come in English without the
+// translation.
+bool isChinese(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'\u4e00' && c <= u'\u9fff'; });
+}
+
+// Points the user's folders into `home` for the scope's lifetime.
+class HomeScope {
+public:
+    explicit HomeScope(const QString& home)
+        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")),
+          hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(home));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~HomeScope()
+    {
+        qputenv("HOME", home_);
+        if (hadConfig_)
+            qputenv("XDG_CONFIG_HOME", config_);
+    }
+    HomeScope(const HomeScope&) = delete;
+    HomeScope& operator=(const HomeScope&) = delete;
+
+private:
+    QByteArray home_;
+    QByteArray config_;
+    bool hadConfig_;
+};
+
+QStringList textsOf(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    return texts;
 }
 
 } // namespace
@@ -409,6 +462,55 @@ private Q_SLOTS:
         const double textPoints = 14 * 72 / 96.0; // the memo's 14 pixels at 96 to the inch
         for (qsizetype i = 1; i < tops.size(); ++i)
             QVERIFY2(tops[i] - tops[i - 1] >= 1.4 * textPoints, qPrintable(QString::number(tops[i] - tops[i - 1])));
+    }
+
+    // Under a C locale the application object alone has loaded Qt's Chinese texts.
+    void memoContextMenuSpeaksChinese()
+    {
+        QPlainTextEdit memo(QStringLiteral("宜:嫁娶"));
+        memo.selectAll();
+        const std::unique_ptr<QMenu> menu(memo.createStandardContextMenu());
+        const QStringList texts = textsOf(*menu);
+        QVERIFY(!texts.isEmpty());
+        QVERIFY2(std::all_of(texts.begin(), texts.end(), isChinese), qPrintable(texts.join(u'|')));
+    }
+
+    void saveDialogSpeaksChineseInTheDocumentsFolder()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        QFileDialog dialog(nullptr, QStringLiteral("保存"), QString(), QStringLiteral("文本文件 (*.txt)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        {
+            const HomeScope scope(home.path());
+            prepareSaveDialog(dialog, QStringLiteral("鼠配牛"));
+        }
+
+        QCOMPARE(dialog.directory().absolutePath(), QDir(home.filePath(QStringLiteral("Documents"))).absolutePath());
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("鼠配牛"));
+        QStringList words;
+        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            words << dialog.findChild<QLabel*>(QLatin1String(name))->text();
+        for (const QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons())
+            words << button->text();
+        QCOMPARE(words.size(), 5);
+        QVERIFY2(std::all_of(words.begin(), words.end(), isChinese), qPrintable(words.join(u'|')));
+    }
+
+    void withoutDocumentsTheSaveDialogOpensAtHome()
+    {
+        QTemporaryDir home;
+        const HomeScope scope(home.path());
+        QCOMPARE(saveDialogFolder(), home.path());
+    }
+
+    void aMissingTranslationIsHarmless()
+    {
+        QVERIFY(installQtTranslations(systemQtTranslationsFolder()));
+        QTemporaryDir empty;
+        QVERIFY(!installQtTranslations(empty.path()));
+        QVERIFY(!installQtTranslations(empty.filePath(QStringLiteral("no such folder"))));
+        QVERIFY(isChinese(QCoreApplication::translate("QFileDialog", "Look in:")));
     }
 };
 
