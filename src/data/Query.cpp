@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace lumora {
 namespace {
@@ -72,7 +73,74 @@ QString failureMessage(const QString& path, const QSqlError& error)
     return QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), error.text());
 }
 
+// The file a connection reads, as it was when connected.
+struct FileStamp {
+    QString absolutePath;
+    std::optional<LocalFileStatus> status; // its change time moves with a rename over it too
+    bool operator==(const FileStamp&) const = default;
+};
+
 } // namespace
+
+// A connection to a data file. A new one reads the file's schema and pages before its
+// first statement, which costs more than most statements: so every Query of a thread that
+// reads the same file, as it stands, shares one, and the thread keeps it between queries.
+class DataConnection {
+public:
+    explicit DataConnection(const FileStamp& stamp) : name_(nextConnectionName()), stamp_(stamp) {}
+    ~DataConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            db.close();
+        } // the handle must be gone before the connection is removed
+        QSqlDatabase::removeDatabase(name_);
+    }
+    DataConnection(const DataConnection&) = delete;
+    DataConnection& operator=(const DataConnection&) = delete;
+
+    const FileStamp& stamp() const { return stamp_; }
+    QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
+
+    // The thread's connection to the file as it stands now, opened when there is none or
+    // the file changed since. Throws lumora::Error when it cannot be opened.
+    static std::shared_ptr<DataConnection> to(const FileStamp& stamp, const QString& shownName)
+    {
+        std::shared_ptr<DataConnection>& kept = keptConnections()[stamp.absolutePath];
+        if (kept && kept->stamp_ == stamp)
+            return kept;
+        kept.reset(); // a Query still reading the file as it was keeps its own share
+        checkPathLength(stamp.absolutePath);
+        auto connection = std::make_shared<DataConnection>(stamp);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name_);
+        db.setDatabaseName(immutableUri(stamp.absolutePath));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (!db.open())
+            throw Error(QStringLiteral("无法打开数据文件：%1（%2）").arg(shownPath(shownName), db.lastError().text()));
+        kept = connection;
+        return connection;
+    }
+
+    // After a failed statement the file is opened anew next time, in case it was mended.
+    static void forget(const std::shared_ptr<DataConnection>& connection)
+    {
+        auto& kept = keptConnections();
+        if (const auto found = kept.find(connection->stamp_.absolutePath);
+            found != kept.end() && found->second == connection)
+            kept.erase(found);
+    }
+
+private:
+    // Connections are bound to the thread that made them.
+    static std::map<QString, std::shared_ptr<DataConnection>>& keptConnections()
+    {
+        thread_local std::map<QString, std::shared_ptr<DataConnection>> kept;
+        return kept;
+    }
+
+    QString name_;
+    FileStamp stamp_;
+};
 
 Query::Query() = default;
 
@@ -186,43 +254,20 @@ void Query::open()
     path_ = dataSourceOf(connectionString_);
     checkDataFile(path_.isEmpty() ? connectionString_ : path_);
     const FileStamp stamp{absoluteLocalPath(path_), localFileStatus(path_)};
-    // A new connection reads the file's schema before the first statement, which costs
-    // more than most statements: the connection stays while the file is the same one.
-    if (stamp != connectedFile_)
-        disconnect();
+    if (!connection_ || connection_->stamp() != stamp)
+        connection_ = DataConnection::to(stamp, path_);
 
-    QString failure;
-    {
-        // The database handle must be gone before disconnect() removes the connection.
-        QSqlDatabase db;
-        if (connectionName_.isEmpty()) {
-            checkPathLength(stamp.absolutePath);
-            connectionName_ = nextConnectionName();
-            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-            db.setDatabaseName(immutableUri(stamp.absolutePath));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-            if (db.open())
-                connectedFile_ = stamp;
-            else
-                failure = QStringLiteral("无法打开数据文件：%1（%2）").arg(shownPath(path_), db.lastError().text());
-        } else {
-            db = QSqlDatabase::database(connectionName_, false);
-        }
-        if (failure.isEmpty()) {
-            query_.emplace(db);
-            query_->setForwardOnly(true);
-            if (query_->exec(toSqlite(sql_))) {
-                columns_ = query_->record(); // built anew by every record() call
-                hasRow_ = query_->next();
-            } else {
-                failure = failureMessage(path_, query_->lastError());
-            }
-        }
+    query_.emplace(connection_->database());
+    query_->setForwardOnly(true);
+    if (query_->exec(toSqlite(sql_))) {
+        columns_ = query_->record(); // built anew by every record() call
+        hasRow_ = query_->next();
+        return;
     }
-    if (!failure.isEmpty()) {
-        disconnect();
-        throw Error(failure);
-    }
+    const QString failure = failureMessage(path_, query_->lastError());
+    DataConnection::forget(connection_);
+    disconnect();
+    throw Error(failure);
 }
 
 bool Query::hasRow() const
@@ -278,15 +323,7 @@ void Query::close()
 void Query::disconnect()
 {
     close();
-    if (connectionName_.isEmpty())
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connectionName_);
-    connectionName_.clear();
-    connectedFile_ = {};
+    connection_.reset();
 }
 
 } // namespace lumora

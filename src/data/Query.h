@@ -10,9 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace lumora {
+
+class DataConnection;
 
 class Query {
 public:
@@ -43,7 +46,7 @@ public:
     QStringList nullColumns(int first = 0, int end = -1) const;
     // Ends the result; the connection to the file stays for the next open().
     void close();
-    // Ends the result and the connection too.
+    // Ends the result and lets go of the connection.
     void disconnect();
 
     // The file named by "Data Source=" in a connection text, its value unquoted where it
@@ -59,13 +62,8 @@ private:
     QString connectionString_;
     QString sql_;
     QString path_; // of the data file, for messages
-    struct FileStamp {
-        QString absolutePath;
-        std::optional<LocalFileStatus> status; // its change time moves with a rename over it too
-        bool operator==(const FileStamp&) const = default;
-    };
-    QString connectionName_;
-    FileStamp connectedFile_; // the file the connection reads, as it was when connected
+    // Shared with every Query of the thread that reads the same file as it stands.
+    std::shared_ptr<DataConnection> connection_;
     std::optional<QSqlQuery> query_;
     QSqlRecord columns_; // of the open result
     bool hasRow_ = false;

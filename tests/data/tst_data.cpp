@@ -401,6 +401,31 @@ private Q_SLOTS:
         QVERIFY(!query.hasRow());
     }
 
+    // Queries of one file share its connection: one made after the file was replaced reads
+    // the new file, while one still holding a row of the old file keeps it.
+    void queriesMadeLaterReadTheFileAsItIsNow()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir);
+        const QString sql = QStringLiteral("Select top 1 * from lumora where gn = #2015-6-9#");
+        Query reading;
+        openQuery(reading, path, sql);
+        {
+            Query earlier;
+            openQuery(earlier, path, sql);
+            QCOMPARE(earlier.text(QStringLiteral("yi")), QStringLiteral("解除"));
+        }
+
+        const QString replacement =
+            writeFixtureAt(dir.filePath(QStringLiteral("new.dll")), Journal::Rollback, QStringLiteral("嫁娶 祭祀"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(replacement, path));
+        Query later;
+        openQuery(later, path, sql);
+        QCOMPARE(later.text(QStringLiteral("yi")), QStringLiteral("嫁娶 祭祀"));
+        QCOMPARE(reading.text(QStringLiteral("yi")), QStringLiteral("解除"));
+    }
+
     void noRowIsNotAnError()
     {
         QTemporaryDir dir;
