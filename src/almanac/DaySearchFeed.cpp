@@ -11,8 +11,8 @@ IcsCalendar daySearchFeed(const DaySearchReport& report)
     for (qsizetype i = 0; i < report.days.size(); ++i) {
         const QDate& date = report.days[i];
         const QString summary = report.harmonyDays[i] ? kHarmonyMark + report.wanted : report.wanted;
-        calendar.events << IcsEvent{icsUid(date, QStringLiteral("search-") + report.wanted), date, date, summary,
-                                    conditions + QStringLiteral("\n\n") + report.dayLines[i]};
+        calendar.events << IcsEvent{icsUid(date, QStringLiteral("search-") + report.wanted),  date, date, summary,
+                                    conditions + QStringLiteral("\n\n") + report.dayLines[i], {}};
     }
     return calendar;
 }

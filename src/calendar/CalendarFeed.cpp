@@ -1,5 +1,7 @@
 #include "calendar/CalendarFeed.h"
 
+#include "calendar/SkyFacts.h"
+
 #include <array>
 
 namespace lumora {
@@ -21,14 +23,16 @@ constexpr std::array kPartNames{
 
 IcsEvent dayEvent(const QDate& date, const QString& kind, const QString& summary)
 {
-    return IcsEvent{icsUid(date, kind), date, date, summary, {}};
+    return IcsEvent{icsUid(date, kind), date, date, summary, {}, {}};
 }
 
-// Solar terms are all-day events: the engine knows the day of a term, not its moment.
-// Where the moment is known, this is the one place that would make the event a timed one.
+// A solar term is an event at its moment, which the sky engine knows to the second; its
+// UID keeps the Beijing day, as the calendar counts it.
 IcsEvent solarTermEvent(const QDate& date)
 {
-    return dayEvent(date, QStringLiteral("term"), SolarTermName(date));
+    IcsEvent event = dayEvent(date, QStringLiteral("term"), SolarTermName(date));
+    event.moment = solarTermMomentUtc(date);
+    return event;
 }
 
 // Runs of consecutive days of the same kind and name, each as one event.
@@ -43,7 +47,7 @@ QList<IcsEvent> holidayBlocks(const QDate& first, const QDate& last, const QList
         const HolidayDay& head = days[start];
         if (days[end].date >= first && head.date <= last) {
             const QString kind = head.kind == HolidayKind::Off ? QStringLiteral("holiday") : QStringLiteral("workday");
-            blocks << IcsEvent{icsUid(head.date, kind), head.date, days[end].date, holidayTitle(head), {}};
+            blocks << IcsEvent{icsUid(head.date, kind), head.date, days[end].date, holidayTitle(head), {}, {}};
         }
         start = end + 1;
     }

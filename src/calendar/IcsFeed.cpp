@@ -96,8 +96,13 @@ QByteArray icsText(const IcsCalendar& calendar)
         line(u"BEGIN", QStringLiteral("VEVENT"));
         line(u"UID", event.uid);
         line(u"DTSTAMP", stamp);
-        line(u"DTSTART;VALUE=DATE", dateValue(event.first));
-        line(u"DTEND;VALUE=DATE", dateValue(event.last.addDays(1)));
+        if (event.moment.isValid()) {
+            // No DTEND: an event at a moment ends where it starts.
+            line(u"DTSTART", stampValue(event.moment));
+        } else {
+            line(u"DTSTART;VALUE=DATE", dateValue(event.first));
+            line(u"DTEND;VALUE=DATE", dateValue(event.last.addDays(1)));
+        }
         line(u"SUMMARY", icsEscaped(event.summary));
         if (!event.description.isEmpty())
             line(u"DESCRIPTION", icsEscaped(event.description));

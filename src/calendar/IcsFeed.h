@@ -1,8 +1,8 @@
 #pragma once
-// iCalendar (RFC 5545) text of all-day events, as calendar programs read it without
-// surprise: the calendar's properties, one VEVENT per event with a stable UID, an
-// exclusive DTEND, TRANSP:TRANSPARENT, text escaped, lines folded at 75 octets without
-// splitting a UTF-8 character, CRLF line ends.
+// iCalendar (RFC 5545) text of all-day events and events at a moment, as calendar programs
+// read it without surprise: the calendar's properties, one VEVENT per event with a stable
+// UID, an exclusive DTEND for whole days, a UTC DTSTART for a moment, TRANSP:TRANSPARENT, text escaped, lines folded at
+// 75 octets without splitting a UTF-8 character, CRLF line ends.
 //
 //   events (CalendarFeed.h, DaySearchFeed.h, Anniversary.h) ──icsText──> UTF-8 bytes
 
@@ -20,6 +20,7 @@ struct IcsEvent {
     QDate last;          // the last day, included; the feed writes the day after as DTEND
     QString summary;     // the event's title
     QString description; // optional
+    QDateTime moment;    // set (UTC) for an event at a moment rather than over whole days
 };
 
 struct IcsCalendar {

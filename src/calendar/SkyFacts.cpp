@@ -5,15 +5,39 @@
 
 namespace lumora {
 
-QString solarTermWithMoment(const QDate& date)
+namespace {
+
+// The term of the day and its Beijing moment; term 0 on other days and outside the span.
+struct DayTerm {
+    int term = 0;
+    sky::BeijingTime moment;
+};
+
+DayTerm dayTermOf(const QDate& date)
 {
     if (!inComputedCnRange(date))
         return {};
     const int term = SolarTermOf(date.year(), date.month(), date.day());
     if (term == 0)
         return {};
-    const sky::BeijingTime moment = sky::beijingTimeOf(sky::solarTermJulianDayTT(date.year(), term));
-    return solarTermName(term) + u' ' + moment.clockText();
+    return {term, sky::beijingTimeOf(sky::solarTermJulianDayTT(date.year(), term))};
+}
+
+} // namespace
+
+QString solarTermWithMoment(const QDate& date)
+{
+    const DayTerm day = dayTermOf(date);
+    return day.term == 0 ? QString() : solarTermName(day.term) + u' ' + day.moment.clockText();
+}
+
+QDateTime solarTermMomentUtc(const QDate& date)
+{
+    const DayTerm day = dayTermOf(date);
+    if (day.term == 0)
+        return {};
+    constexpr int kBeijingOffsetSeconds = 8 * 3600;
+    return QDateTime(day.moment.date, QTime(0, 0), Qt::UTC).addSecs(day.moment.second - kBeijingOffsetSeconds);
 }
 
 QString newMoonClock(const QDate& date)

@@ -98,8 +98,8 @@ IcsCalendar feedOf(const LunarDay& lunarDay, const QList<QDate>& dates, QString 
         QStringLiteral("anniversary-%1%2-%3").arg(lunarDay.leap ? u"L" : u"").arg(lunarDay.month).arg(lunarDay.day);
     IcsCalendar calendar{name, {}, {}};
     for (const QDate& date : dates)
-        calendar.events << IcsEvent{icsUid(date, kind), date, date, name,
-                                    QStringLiteral("农历") + lunarDateText(CnDateOf(date))};
+        calendar.events << IcsEvent{
+            icsUid(date, kind), date, date, name, QStringLiteral("农历") + lunarDateText(CnDateOf(date)), {}};
     return calendar;
 }
 

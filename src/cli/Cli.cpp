@@ -222,7 +222,7 @@ constexpr std::array kCommands{
             u"YEAR: a whole number; the years the data holds a schedule for are named when YEAR is not one of them",
             {}, kHolidayColumns, &cli::holidays},
     Command{u"ics", u"[OPTIONS]",
-            u"an iCalendar (RFC 5545) feed of lunar dates, festivals, solar terms and holidays, as all-day events",
+            u"an iCalendar (RFC 5545) feed of lunar dates, festivals, solar terms (at their moments) and holidays",
             u"DATE: YYYY-MM-DD, from {first} to {last}",
             kIcsOptions, {}, &cli::ics},
     Command{u"anniversary", u"[OPTIONS] MONTH DAY",

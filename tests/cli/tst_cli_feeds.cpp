@@ -71,8 +71,10 @@ void checkConventions(const ParsedFeed& feed)
     QVERIFY(!feed.name.isEmpty());
     QSet<QString> uids;
     for (const ParsedEvent& event : feed.events) {
-        QVERIFY2(event.allDay && event.transparent && event.stamped, qPrintable(event.uid));
-        QVERIFY2(event.end > event.start, qPrintable(event.uid));
+        // Whole days, or a moment (a solar term) that ends where it starts.
+        QVERIFY2(event.allDay != event.moment.isValid(), qPrintable(event.uid));
+        QVERIFY2(event.transparent && event.stamped, qPrintable(event.uid));
+        QVERIFY2(event.allDay ? event.end > event.start : event.end == event.start, qPrintable(event.uid));
         QVERIFY2(!uids.contains(event.uid), qPrintable(event.uid));
         uids << event.uid;
     }
@@ -223,7 +225,18 @@ void TestCliFeeds::feedMatchesCalendar()
     feedFestivals.sort();
     festivals.sort();
     QCOMPARE(feedFestivals, festivals);
-    QCOMPARE(eventDays(feed, "term"), terms);
+    // Each term at its moment, the moment `terms` gives, on the day `calendar` gives.
+    QStringList termDays;
+    QStringList termMoments;
+    for (const ParsedEvent& event : feed.events) {
+        if (kindOf(event) != QLatin1String("term"))
+            continue;
+        const QDateTime beijing = event.moment.toOffsetFromUtc(8 * 3600);
+        termDays << beijing.date().toString(Qt::ISODate) + u'\t' + event.summary;
+        termMoments << event.summary + u'\t' + beijing.toString(u"yyyy-MM-dd HH:mm:ss");
+    }
+    QCOMPARE(termDays, terms);
+    QCOMPARE(termMoments, linesOf(run({"terms", "2020"}).out));
 
     QStringList holidays;
     for (const QString& line : linesOf(run({"holidays", "2020"}).out)) {

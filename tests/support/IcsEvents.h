@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -14,6 +15,7 @@ struct ParsedEvent {
     QDate start; // DTSTART, a date
     QDate end;   // DTEND, a date, exclusive
     bool allDay = false;
+    QDateTime moment; // DTSTART of an event at a moment, in UTC; invalid for whole days
     bool transparent = false;
     bool stamped = false; // a DTSTAMP in UTC
     QString summary;
@@ -73,6 +75,8 @@ inline ParsedFeed parseIcs(const QByteArray& text)
         parsed.start = icsDate(start);
         parsed.end = icsDate(end);
         parsed.allDay = start.is_date && end.is_date;
+        if (!start.is_date && icaltime_is_utc(start))
+            parsed.moment = QDateTime(icsDate(start), QTime(start.hour, start.minute, start.second), Qt::UTC);
         const icaltimetype stamp = icalcomponent_get_dtstamp(event);
         parsed.stamped = !icaltime_is_null_time(stamp) && icaltime_is_utc(stamp);
         icalproperty* transp = icalcomponent_get_first_property(event, ICAL_TRANSP_PROPERTY);
