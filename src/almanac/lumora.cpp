@@ -225,12 +225,15 @@ void TFormLumora::RzBitBtn1Click()
         return;
     shownDay_ = typedDate(dateLists()).value_or(QDate());
     updateDaySteps();
+    // Another day's entry must not stand under this date, whatever the query gives: no
+    // entry, an entry, or an error (a damaged row) that the error box reports.
+    Label1->clear();
+    Memo1->clear();
+    hoursPanel->showDay(std::nullopt);
     runReportingErrors([&] {
         const std::optional<AlmanacEntry> entry = queryDailyAlmanac(ADOQuery1, picked->dateText);
         hoursPanel->showDay(withHoliday(ADOQuery1, queryHourlyAlmanac(ADOQuery1, picked->dateText), *picked));
         if (!entry) {
-            // Another day's entry must not stand under this date.
-            Label1->clear();
             Memo1->setPlainText(noAlmanacEntryText(picked->dateText));
             return;
         }

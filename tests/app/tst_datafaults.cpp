@@ -15,6 +15,7 @@
 #include "support/WindowTest.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +186,18 @@ private Q_SLOTS:
         QVERIFY2(shown.isEmpty(), qPrintable(shown.left(200)));
         QCOMPARE(fake.errors,
                  QStringList{QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：lumora 表的字段 wuhang 没有值")});
+
+        // Typed into a window that shows another day, that day's entry does not stay under
+        // the damaged one.
+        fake.errors.clear();
+        DataFolderScope folder(dir.path());
+        const TFormLumora* window = ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("6"), QStringLiteral("8"));
+        QVERIFY(!control<QPlainTextEdit>(window, "Memo1")->toPlainText().isEmpty());
+        typeInto(control<QComboBox>(window, "Sday"), QStringLiteral("9"));
+        click(window, "RzBitBtn1");
+        QCOMPARE(fake.errors.size(), 1);
+        QVERIFY(control<QLabel>(window, "Label1")->text().isEmpty());
+        QVERIFY(control<QPlainTextEdit>(window, "Memo1")->toPlainText().isEmpty());
     }
 
 private:
