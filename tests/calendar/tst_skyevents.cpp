@@ -133,7 +133,7 @@ private Q_SLOTS:
         const QList<BeijingTime> moons = newMoonsOfYear(published.date().year());
         const bool found = std::any_of(moons.begin(), moons.end(), [&published](const BeijingTime& moon) {
             const QDateTime moment(moon.date, QTime(0, 0).addSecs(moon.second),
-                                   Qt::UTC); // Beijing times both, spec UTC: no daylight saving between
+                                   Qt::UTC); // both in Beijing time, read as UTC so no daylight saving shifts them
             return std::abs(moment.secsTo(published)) <= 30;
         });
         QVERIFY(found);
