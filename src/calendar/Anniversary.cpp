@@ -47,11 +47,6 @@ MonthSpan monthIn(int lunarYear, int monthValue)
 
 } // namespace
 
-bool hasLeapMonth(int lunarYear, int month)
-{
-    return monthIn(lunarYear, -month).first.isValid();
-}
-
 QDate anniversaryIn(int lunarYear, const LunarDay& lunarDay)
 {
     MonthSpan month = lunarDay.leap ? monthIn(lunarYear, -lunarDay.month) : MonthSpan{};

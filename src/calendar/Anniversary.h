@@ -24,9 +24,6 @@ struct LunarDay {
 // invalid when that year is not whole in the lunar tables as far as the day.
 QDate anniversaryIn(int lunarYear, const LunarDay& lunarDay);
 
-// Whether the lunar year has a leap month after `month`: 闰四月 after 四月.
-bool hasLeapMonth(int lunarYear, int month);
-
 // The lunar year a day belongs to: its Gregorian year, one less before 正月初一.
 int lunarYearOf(const QDate& date);
 

@@ -285,9 +285,8 @@ void TFRM_Date::ShowMonth(const QDate& date)
         }
     }
 
-    setDayNotes(QDate(date.year(), date.month(), 1), static_cast<int>(texts.size()));
-    holidayMarks_.show(notesQuery_, QDate(date.year(), date.month(), 1), firstCell_,
-                       QList<QLabel*>(DayLabels.begin(), DayLabels.end()),
+    setDayNotes(shownFirstDay_, static_cast<int>(texts.size()));
+    holidayMarks_.show(notesQuery_, shownFirstDay_, firstCell_, QList<QLabel*>(DayLabels.begin(), DayLabels.end()),
                        QList<QLabel*>(CnDayLabels.begin(), CnDayLabels.end()));
 
     // Only the cells of the month's days show. Set once per cell rather than hiding all

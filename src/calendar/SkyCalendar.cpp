@@ -22,8 +22,9 @@ double newMoonOnOrBefore(const QDate& day, double nearJdTT)
     double moon = newMoonJulianDayTT(nearJdTT);
     while (beijingDateOf(moon) > day)
         moon = newMoonJulianDayTT(moon - kMeanSynodicMonth);
-    while (beijingDateOf(newMoonJulianDayTT(moon + kMeanSynodicMonth)) <= day)
-        moon = newMoonJulianDayTT(moon + kMeanSynodicMonth);
+    for (double next = newMoonJulianDayTT(moon + kMeanSynodicMonth); beijingDateOf(next) <= day;
+         next = newMoonJulianDayTT(next + kMeanSynodicMonth))
+        moon = next;
     return moon;
 }
 

@@ -77,7 +77,7 @@ std::variant<QList<QDate>, int> datesOf(const LunarDay& lunarDay, const YearSpan
                 << '\n';
             return int(ExitNotFound);
         }
-        leapSeen = leapSeen || (lunarDay.leap && hasLeapMonth(year, lunarDay.month));
+        leapSeen = leapSeen || CnDateOf(date) < 0; // only a leap month's day has a negative code
         dates << date;
     }
     if (lunarDay.leap && !leapSeen) {

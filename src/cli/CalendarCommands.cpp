@@ -29,9 +29,10 @@ void appendCalendarLine(QString& line, const QDate& date, CnDateCode code, CnDat
     twoDigits(month);
     line.append(u'-');
     twoDigits(day);
-    line.append(tab).append(QString::number(code)).append(tab).append(QString::number(SolarTermOf(year, month, day)));
+    const int term = SolarTermOf(year, month, day);
+    line.append(tab).append(QString::number(code)).append(tab).append(QString::number(term));
     for (const QString& field : {CnMonthName(code), CnDayName(code), CnFestival(code, nextDayCode), CnZodiacName(date),
-                                 SolarTermName(date), GregFestival(day, date), ConstellationName(date)})
+                                 solarTermName(term), GregFestival(day, date), ConstellationName(date)})
         line.append(tab).append(field);
     line.append(u'\n');
 }

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "almanac/DailyAlmanac.h"
 #include "cli/ArgumentText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
@@ -267,8 +268,8 @@ QString filledIn(QStringView note)
         .replace(QStringLiteral("{computedFirst}"), cli::firstComputedCnDay().toString(Qt::ISODate))
         .replace(QStringLiteral("{computedLast}"), cli::lastComputedCnDay().toString(Qt::ISODate))
         .replace(QStringLiteral("{forms}"), cli::kDateForms.toString())
-        .replace(QStringLiteral("{first}"), cli::firstCnDay().toString(Qt::ISODate))
-        .replace(QStringLiteral("{last}"), cli::lastCnDay().toString(Qt::ISODate));
+        .replace(QStringLiteral("{first}"), firstAlmanacDay().toString(Qt::ISODate))
+        .replace(QStringLiteral("{last}"), lastAlmanacDay().toString(Qt::ISODate));
 }
 
 QString usageLine(const Command& command)

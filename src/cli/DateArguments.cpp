@@ -1,5 +1,6 @@
 #include "cli/DateArguments.h"
 
+#include "almanac/DailyAlmanac.h"
 #include "calendar/DateCn.h"
 #include "cli/ArgumentText.h"
 #include "data/uShare.h"
@@ -100,20 +101,10 @@ std::optional<int> parseWholeNumber(QStringView text)
     return value;
 }
 
-QDate firstCnDay()
-{
-    return QDate(kFirstCnYear, 1, 1);
-}
-
-QDate lastCnDay()
-{
-    return QDate(kLastCnYear, 12, 31);
-}
-
 QString outsideTablesComplaint(QStringView what)
 {
     return what.toString() + QStringLiteral(" lies outside the lunar tables, which cover %1 to %2")
-                                 .arg(firstCnDay().toString(Qt::ISODate), lastCnDay().toString(Qt::ISODate));
+                                 .arg(firstAlmanacDay().toString(Qt::ISODate), lastAlmanacDay().toString(Qt::ISODate));
 }
 
 } // namespace lumora::cli

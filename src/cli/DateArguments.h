@@ -54,9 +54,6 @@ std::optional<std::array<QString, 3>> datePartsOf(const QString& argument);
 // Digits only, leading zeros allowed, at most nine of them; nothing for anything else.
 std::optional<int> parseWholeNumber(QStringView text);
 
-// The first and last day of the lunar tables, the almanac data's range.
-QDate firstCnDay();
-QDate lastCnDay();
 // `what` and " lies outside the lunar tables, which cover" the first to the last day.
 QString outsideTablesComplaint(QStringView what);
 

@@ -37,7 +37,7 @@ constexpr QStringView kWeekendSgr = u"38;5;196";
 constexpr QStringView kTodaySgr = u"38;5;16;48;5;40";
 // The calendar window's red 休 and grey 班: #FF0000 as the weekends, and #808080, 5.3:1 on
 // black and 4.0:1 on white.
-constexpr QStringView kOffDaySgr = u"38;5;196";
+constexpr QStringView kOffDaySgr = kWeekendSgr;
 constexpr QStringView kWorkdaySgr = u"38;5;244";
 
 QStringView toneSgr(CellTone tone)

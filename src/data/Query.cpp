@@ -103,12 +103,16 @@ public:
     QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
 
     // The thread's connection to the file as it stands now, opened when there is none or
-    // the file changed since. Throws lumora::Error when it cannot be opened.
-    static std::shared_ptr<DataConnection> to(const FileStamp& stamp, const QString& shownName)
+    // the file changed since; `name` is the file as messages name it (the connection text
+    // when that names no file). Throws lumora::Error when it is missing, wrong or damaged
+    // (checkDataFile) or cannot be opened.
+    static std::shared_ptr<DataConnection> to(const FileStamp& stamp, const QString& name)
     {
         std::shared_ptr<DataConnection>& kept = keptConnections()[stamp.absolutePath];
+        // A file as it stood when connected was checked then.
         if (kept && kept->stamp_ == stamp)
             return kept;
+        checkDataFile(name);
         kept.reset(); // a Query still reading the file as it was keeps its own share
         checkPathLength(stamp.absolutePath);
         auto connection = std::make_shared<DataConnection>(stamp);
@@ -116,7 +120,7 @@ public:
         db.setDatabaseName(immutableUri(stamp.absolutePath));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
-            throw Error(QStringLiteral("无法打开数据文件：%1（%2）").arg(shownPath(shownName), db.lastError().text()));
+            throw Error(QStringLiteral("无法打开数据文件：%1（%2）").arg(shownPath(name), db.lastError().text()));
         kept = connection;
         return connection;
     }
@@ -252,10 +256,9 @@ void Query::open()
     close();
 
     path_ = dataSourceOf(connectionString_);
-    checkDataFile(path_.isEmpty() ? connectionString_ : path_);
     const FileStamp stamp{absoluteLocalPath(path_), localFileStatus(path_)};
     if (!connection_ || connection_->stamp() != stamp)
-        connection_ = DataConnection::to(stamp, path_);
+        connection_ = DataConnection::to(stamp, path_.isEmpty() ? connectionString_ : path_);
 
     query_.emplace(connection_->database());
     query_->setForwardOnly(true);

@@ -3,8 +3,6 @@
 // dialect the program's queries are written in, the rows of the result one after the
 // other, columns read as trimmed text. Only this class knows the files are SQLite.
 
-#include "data/LocalPath.h"
-
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "forms/RatioPicture.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
@@ -28,14 +29,15 @@ public:
         painter->drawPixmap(target, square);
     }
 
+    // Qt keeps no copy of an engine's pixmaps, and menus ask again at every repaint: each
+    // size and mode is drawn once.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        const QPixmap square = drawSquare_(std::min(size.width(), size.height()));
-        if (mode == QIcon::Normal || mode == QIcon::Active || !qApp)
-            return square;
-        // Greyed as the style greys every other icon.
-        const QStyleOption option;
-        return QApplication::style()->generatedIconPixmap(mode, square, &option);
+        const int side = std::min(size.width(), size.height());
+        QPixmap& drawn = drawn_[std::pair(side, int(mode))];
+        if (drawn.isNull())
+            drawn = drawnPixmap(side, mode);
+        return drawn;
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
@@ -50,8 +52,19 @@ public:
     QString key() const override { return QStringLiteral("lumora-drawn"); }
 
 private:
+    QPixmap drawnPixmap(int side, QIcon::Mode mode) const
+    {
+        const QPixmap square = drawSquare_(side);
+        if (mode == QIcon::Normal || mode == QIcon::Active || !qApp)
+            return square;
+        // Greyed as the style greys every other icon.
+        const QStyleOption option;
+        return QApplication::style()->generatedIconPixmap(mode, square, &option);
+    }
+
     std::function<QPixmap(int)> drawSquare_;
     QList<int> sides_;
+    QHash<std::pair<int, int>, QPixmap> drawn_; // by side and mode
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/MemoPrinter.h"
 
 #include "data/Error.h"
+#include "data/LocalPath.h"
 #include "data/SafeFileWriting.h"
 #include "platform/Platform.h"
 
@@ -142,7 +143,7 @@ MemoPrintResult printMemoToDefaultPrinter(const QString& text, const QString& pd
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir().mkpath(folder))
-        throw Error(QStringLiteral("无法创建文件夹：%1，测算结果未保存").arg(QDir::toNativeSeparators(folder)));
+        throw Error(QStringLiteral("无法创建文件夹：%1，测算结果未保存").arg(shownPath(folder)));
 
     const QString path = freshPdfPath(folder, QStringLiteral("Lumora测算结果"));
     writeFileWhole(path, memoPdf(text));

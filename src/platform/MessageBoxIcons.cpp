@@ -58,8 +58,7 @@ void paintMark(QPainter& painter, const QRectF& box, const QString& mark, const 
     painter.drawText(box, Qt::AlignCenter, mark);
 }
 
-} // namespace
-
+// The sign of a logical size `side` at a device pixel ratio; a null pixmap for NoIcon.
 QPixmap drawnMessageBoxIcon(QMessageBox::Icon icon, int side, qreal ratio)
 {
     if (icon == QMessageBox::NoIcon)
@@ -96,6 +95,8 @@ QPixmap drawnMessageBoxIcon(QMessageBox::Icon icon, int side, qreal ratio)
     }
     return picture;
 }
+
+} // namespace
 
 void sharpenMessageBoxIcon(QMessageBox& box)
 {
