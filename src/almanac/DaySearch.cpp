@@ -108,8 +108,7 @@ DaySearchReport searchDays(const DaySearchConditions& conditions, QDate today, c
     query.setConnectionString(connectionString);
     const SearchOutcome outcome = search(query, valid, today);
 
-    DaySearchReport report{
-        false, daySearchMemo(valid, outcome), {}, static_cast<int>(outcome.daysWithoutData.size()), {}, {}, {}, {}};
+    DaySearchReport report{false, {}, {}, static_cast<int>(outcome.daysWithoutData.size()), {}, {}, {}, {}};
     report.wanted = wanted(valid);
     report.conditionLines = daySearchHeading(valid, outcome);
     for (const FoundDay& day : outcome.days) {
@@ -117,6 +116,7 @@ DaySearchReport searchDays(const DaySearchConditions& conditions, QDate today, c
         report.dayLines << daySearchDayLine(day, valid.persons);
         report.harmonyDays << harmonisesWithAll(day);
     }
+    report.lines = daySearchMemo(valid, outcome, report.conditionLines, report.dayLines);
     return report;
 }
 

@@ -116,12 +116,11 @@ constexpr qsizetype kIsoDateLength = 10; // "2015-06-10"
 
 } // namespace
 
-QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutcome& outcome)
+QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutcome& outcome, const QStringList& heading,
+                          const QStringList& dayLines)
 {
-    QStringList lines = daySearchHeading(conditions, outcome);
-    lines << QString();
-    for (const FoundDay& day : outcome.days)
-        lines << daySearchDayLine(day, conditions.persons);
+    QStringList lines = heading;
+    lines << QString() << dayLines;
     if (!outcome.daysWithoutData.isEmpty())
         lines << missingDataLine(outcome);
     lines << closingLine(conditions, outcome);

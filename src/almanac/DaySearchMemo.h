@@ -28,7 +28,11 @@ struct SearchOutcome {
     QList<QDate> daysWithoutData; // in date order
 };
 
-QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutcome& outcome);
+// The memo: the heading and the kept days' lines (daySearchHeading, daySearchDayLine, made
+// once by the caller, which keeps them for a calendar feed too), then what the search could
+// not reach and how many days it found.
+QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutcome& outcome, const QStringList& heading,
+                          const QStringList& dayLines);
 
 // The day a line of the memo begins with, as the lines of found days do ("2015-06-10 星期三
 // …"); nothing for any other line.
