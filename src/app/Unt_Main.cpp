@@ -46,7 +46,6 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent, Qt::Window | kCloseBox
 {
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("Lumora"));
-    setWindowIcon(applicationIcon());
     setFont(defaultFormFont());
 
     createMenuBar();
