@@ -1,16 +1,20 @@
 #include "app/Artwork.h"
 
+#include "app/BakedPixels.h"
 #include "forms/RatioPicture.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace lumora {
 namespace {
@@ -35,6 +39,10 @@ constexpr qreal kNorthDegrees = 180; // 0 at the top, clockwise
 constexpr QSize kBannerSize{788, 80};
 constexpr QSize kBackgroundSize{800, 600};
 constexpr QSize kDecorationSize{616, 478};
+
+// The sizes the application icon names to the window system, which asks for every one of
+// them as a window is created.
+const QList<int> kApplicationIconSides{16, 32, 64, 128};
 
 QPixmap transparentPicture(QSize logical, qreal ratio)
 {
@@ -119,7 +127,9 @@ QColor bannerTextColour()
     return {255, 244, 220};
 }
 
-QPixmap bannerPicture(qreal ratio)
+namespace {
+
+QPixmap drawBanner(qreal ratio)
 {
     QPixmap picture = ratioCanvas(kBannerSize, ratio);
     QPainter painter(&picture);
@@ -149,7 +159,11 @@ QPixmap bannerPicture(qreal ratio)
     return picture;
 }
 
-QPixmap backgroundPicture(qreal ratio)
+} // namespace
+
+namespace {
+
+QPixmap drawBackground(qreal ratio)
 {
     QPixmap picture = ratioCanvas(kBackgroundSize, ratio);
     QPainter painter(&picture);
@@ -166,7 +180,11 @@ QPixmap backgroundPicture(qreal ratio)
     return picture;
 }
 
-QPixmap decorationPicture(qreal ratio)
+} // namespace
+
+namespace {
+
+QPixmap drawDecoration(qreal ratio)
 {
     QPixmap picture = transparentPicture(kDecorationSize, ratio);
     QPainter painter(&picture);
@@ -209,6 +227,8 @@ QPixmap decorationPicture(qreal ratio)
     return picture;
 }
 
+} // namespace
+
 QPixmap sealPicture(int side, const QString& glyph, const QColor& ground, qreal ratio)
 {
     QPixmap picture = transparentPicture(QSize(side, side), ratio);
@@ -230,9 +250,75 @@ QIcon sealIcon(const QString& glyph, const QColor& ground, const QList<int>& sid
     return drawnIcon([glyph, ground](int side) { return sealPicture(side, glyph, ground); }, sides);
 }
 
+namespace {
+
+QPixmap drawApplicationSeal(int side)
+{
+    return sealPicture(side, QStringLiteral("历"), kCinnabar);
+}
+
+QString applicationSealName(int side)
+{
+    return QStringLiteral("seal-%1").arg(side);
+}
+
+// The main window's pictures at ratio 1 and the application icon are drawn once, when the
+// program is built (lumora_bake_artwork), and read from its resources: drawing them took a
+// third of the main window's first frame, and the icon is asked for before the window is
+// even shown. Without those resources (the tests, the baking itself) they are drawn.
+std::optional<QPixmap> bakedPicture(const QString& name)
+{
+    const QResource resource(QStringLiteral(":/baked/%1.pixels").arg(name));
+    if (!resource.isValid())
+        return std::nullopt;
+    std::optional<QImage> baked = imageFromBakedPixels(resource.uncompressedData());
+    if (!baked)
+        return std::nullopt;
+    return QPixmap::fromImage(std::move(*baked));
+}
+
+} // namespace
+
+QPixmap bannerPicture(qreal ratio)
+{
+    if (std::optional<QPixmap> baked = ratio == 1 ? bakedPicture(QStringLiteral("banner")) : std::nullopt)
+        return *baked;
+    return drawBanner(ratio);
+}
+
+QPixmap backgroundPicture(qreal ratio)
+{
+    if (std::optional<QPixmap> baked = ratio == 1 ? bakedPicture(QStringLiteral("background")) : std::nullopt)
+        return *baked;
+    return drawBackground(ratio);
+}
+
+QPixmap decorationPicture(qreal ratio)
+{
+    if (std::optional<QPixmap> baked = ratio == 1 ? bakedPicture(QStringLiteral("decoration")) : std::nullopt)
+        return *baked;
+    return drawDecoration(ratio);
+}
+
 QIcon applicationIcon()
 {
-    return sealIcon(QStringLiteral("历"), kCinnabar, {16, 32, 64, 128});
+    return drawnIcon(
+        [](int side) {
+            if (std::optional<QPixmap> baked = bakedPicture(applicationSealName(side)))
+                return *baked;
+            return drawApplicationSeal(side);
+        },
+        kApplicationIconSides);
+}
+
+QList<BakeablePicture> bakeablePictures()
+{
+    QList<BakeablePicture> pictures{{QStringLiteral("banner"), [] { return drawBanner(1); }},
+                                    {QStringLiteral("background"), [] { return drawBackground(1); }},
+                                    {QStringLiteral("decoration"), [] { return drawDecoration(1); }}};
+    for (const int side : kApplicationIconSides)
+        pictures.append({applicationSealName(side), [side] { return drawApplicationSeal(side); }});
+    return pictures;
 }
 
 } // namespace lumora

@@ -1,12 +1,15 @@
 #pragma once
-// The program's pictures, drawn rather than shipped: the header banner, the background of
-// the picture area and its decorative almanac dial, the application icon and the seals.
+// The program's pictures, drawn rather than painted by hand: the header banner, the
+// background of the picture area and its decorative almanac dial, the application icon and
+// the seals. Those the main window shows first are drawn at build time for ratio 1.
 
 #include <QColor>
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 namespace lumora {
 
@@ -22,6 +25,15 @@ QPixmap sealPicture(int side, const QString& glyph, const QColor& ground, qreal 
 // The seal as an icon drawn at whatever size a menu or title bar asks; `sides` are the
 // sizes it names.
 QIcon sealIcon(const QString& glyph, const QColor& ground, const QList<int>& sides);
+
+// The pictures the program carries drawn at ratio 1, each by its resource name and its
+// drawing: the banner, the background, the dial and the application icon's sizes. The build draws them
+// into the program; the functions above read them back at ratio 1.
+struct BakeablePicture {
+    QString name;
+    std::function<QPixmap()> draw;
+};
+QList<BakeablePicture> bakeablePictures();
 
 // The colour of text written on the banner: light, for the banner is dark throughout.
 QColor bannerTextColour();

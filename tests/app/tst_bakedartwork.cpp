@@ -1,0 +1,80 @@
+// The pictures the program carries drawn at build time: each is, pixel for pixel, what the
+// program draws at ratio 1, and what the windows get at that ratio.
+
+#include "app/Application.h"
+#include "app/Artwork.h"
+#include "app/BakedPixels.h"
+
+#include <QResource>
+#include <QTest>
+
+using namespace lumora;
+
+class TestBakedArtwork : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bakedIsDrawn_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const BakeablePicture& picture : bakeablePictures())
+            QTest::newRow(qPrintable(picture.name)) << picture.name;
+    }
+
+    // A stale or differently drawn baked picture shows here, not as a changed window.
+    void bakedIsDrawn()
+    {
+        QFETCH(QString, name);
+        const QResource resource(QStringLiteral(":/baked/%1.pixels").arg(name));
+        QVERIFY2(resource.isValid(), "the build did not bake this picture");
+        const std::optional<QImage> baked = imageFromBakedPixels(resource.uncompressedData());
+        QVERIFY(baked);
+        for (const BakeablePicture& picture : bakeablePictures()) {
+            if (picture.name == name)
+                QCOMPARE(*baked, picture.draw().toImage());
+        }
+    }
+
+    void windowsGetTheBakedPictures()
+    {
+        const auto baked = [](const char* name) {
+            return imageFromBakedPixels(QResource(QStringLiteral(":/baked/%1.pixels").arg(QLatin1String(name))).uncompressedData())
+                .value_or(QImage());
+        };
+        QCOMPARE(bannerPicture(1).toImage(), baked("banner"));
+        QCOMPARE(backgroundPicture(1).toImage(), baked("background"));
+        QCOMPARE(decorationPicture(1).toImage(), baked("decoration"));
+        QCOMPARE(applicationIcon().pixmap(32).toImage(), baked("seal-32"));
+        // Other ratios are drawn for the screen.
+        QCOMPARE(bannerPicture(2).size(), QSize(1576, 160));
+        QCOMPARE(bannerPicture(2).devicePixelRatio(), 2.0);
+    }
+
+    void pixelsRoundTripAndFaultsAreRefused()
+    {
+        QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(10, 20, 30, 40));
+        const QByteArray bytes = bakedPixels(image);
+        QCOMPARE(imageFromBakedPixels(bytes).value_or(QImage()), image);
+
+        QVERIFY(!imageFromBakedPixels(QByteArray()));
+        QVERIFY(!imageFromBakedPixels(bytes.chopped(1)));
+        QVERIFY(!imageFromBakedPixels(bytes + 'x'));
+        QByteArray badFormat = bytes;
+        badFormat[8] = char(QImage::NImageFormats);
+        QVERIFY(!imageFromBakedPixels(badFormat));
+        QByteArray noWidth = bytes;
+        noWidth[0] = 0;
+        QVERIFY(!imageFromBakedPixels(noWidth));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The program's own set-up, as the baking has it: its fonts and their stand-ins.
+    Application app(argc, argv);
+    TestBakedArtwork test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bakedartwork.moc"
