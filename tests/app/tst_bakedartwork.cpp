@@ -10,6 +10,17 @@
 
 using namespace lumora;
 
+namespace {
+
+// The picture as the build put it in the program; null when it is not there.
+QImage bakedImage(const QString& name)
+{
+    const QResource resource(QStringLiteral(":/baked/%1.pixels").arg(name));
+    return imageFromBakedPixels(resource.uncompressedData()).value_or(QImage());
+}
+
+} // namespace
+
 class TestBakedArtwork : public QObject {
     Q_OBJECT
 
@@ -25,26 +36,20 @@ private Q_SLOTS:
     void bakedIsDrawn()
     {
         QFETCH(QString, name);
-        const QResource resource(QStringLiteral(":/baked/%1.pixels").arg(name));
-        QVERIFY2(resource.isValid(), "the build did not bake this picture");
-        const std::optional<QImage> baked = imageFromBakedPixels(resource.uncompressedData());
-        QVERIFY(baked);
+        const QImage baked = bakedImage(name);
+        QVERIFY2(!baked.isNull(), "the build did not bake this picture");
         for (const BakeablePicture& picture : bakeablePictures()) {
             if (picture.name == name)
-                QCOMPARE(*baked, picture.draw().toImage());
+                QCOMPARE(baked, picture.draw().toImage());
         }
     }
 
     void windowsGetTheBakedPictures()
     {
-        const auto baked = [](const char* name) {
-            return imageFromBakedPixels(QResource(QStringLiteral(":/baked/%1.pixels").arg(QLatin1String(name))).uncompressedData())
-                .value_or(QImage());
-        };
-        QCOMPARE(bannerPicture(1).toImage(), baked("banner"));
-        QCOMPARE(backgroundPicture(1).toImage(), baked("background"));
-        QCOMPARE(decorationPicture(1).toImage(), baked("decoration"));
-        QCOMPARE(applicationIcon().pixmap(32).toImage(), baked("seal-32"));
+        QCOMPARE(bannerPicture(1).toImage(), bakedImage(QStringLiteral("banner")));
+        QCOMPARE(backgroundPicture(1).toImage(), bakedImage(QStringLiteral("background")));
+        QCOMPARE(decorationPicture(1).toImage(), bakedImage(QStringLiteral("decoration")));
+        QCOMPARE(applicationIcon().pixmap(32).toImage(), bakedImage(QStringLiteral("seal-32")));
         // Other ratios are drawn for the screen.
         QCOMPARE(bannerPicture(2).size(), QSize(1576, 160));
         QCOMPARE(bannerPicture(2).devicePixelRatio(), 2.0);
