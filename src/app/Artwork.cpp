@@ -159,10 +159,6 @@ QPixmap drawBanner(qreal ratio)
     return picture;
 }
 
-} // namespace
-
-namespace {
-
 QPixmap drawBackground(qreal ratio)
 {
     QPixmap picture = ratioCanvas(kBackgroundSize, ratio);
@@ -179,10 +175,6 @@ QPixmap drawBackground(qreal ratio)
         painter.drawEllipse(QPointF(640, 520), r, r);
     return picture;
 }
-
-} // namespace
-
-namespace {
 
 QPixmap drawDecoration(qreal ratio)
 {
@@ -264,8 +256,9 @@ QString applicationSealName(int side)
 
 // The main window's pictures at ratio 1 and the application icon are drawn once, when the
 // program is built (lumora_bake_artwork), and read from its resources: drawing them took a
-// third of the main window's first frame, and the icon is asked for before the window is
-// even shown. Without those resources (the tests, the baking itself) they are drawn.
+// fifth of the work up to the main window's first frame, and the icon is asked for before
+// the window is even shown. Without those resources (the tests, the baking itself) they are
+// drawn.
 std::optional<QPixmap> bakedPicture(const QString& name)
 {
     const QResource resource(QStringLiteral(":/baked/%1.pixels").arg(name));
@@ -277,27 +270,34 @@ std::optional<QPixmap> bakedPicture(const QString& name)
     return QPixmap::fromImage(std::move(*baked));
 }
 
+QPixmap bakedOrDrawn(const QString& name, qreal ratio, QPixmap (*draw)(qreal))
+{
+    if (ratio == 1) {
+        if (std::optional<QPixmap> baked = bakedPicture(name))
+            return *baked;
+    }
+    return draw(ratio);
+}
+
+const QString kBannerName = QStringLiteral("banner");
+const QString kBackgroundName = QStringLiteral("background");
+const QString kDecorationName = QStringLiteral("decoration");
+
 } // namespace
 
 QPixmap bannerPicture(qreal ratio)
 {
-    if (std::optional<QPixmap> baked = ratio == 1 ? bakedPicture(QStringLiteral("banner")) : std::nullopt)
-        return *baked;
-    return drawBanner(ratio);
+    return bakedOrDrawn(kBannerName, ratio, drawBanner);
 }
 
 QPixmap backgroundPicture(qreal ratio)
 {
-    if (std::optional<QPixmap> baked = ratio == 1 ? bakedPicture(QStringLiteral("background")) : std::nullopt)
-        return *baked;
-    return drawBackground(ratio);
+    return bakedOrDrawn(kBackgroundName, ratio, drawBackground);
 }
 
 QPixmap decorationPicture(qreal ratio)
 {
-    if (std::optional<QPixmap> baked = ratio == 1 ? bakedPicture(QStringLiteral("decoration")) : std::nullopt)
-        return *baked;
-    return drawDecoration(ratio);
+    return bakedOrDrawn(kDecorationName, ratio, drawDecoration);
 }
 
 QIcon applicationIcon()
@@ -313,9 +313,9 @@ QIcon applicationIcon()
 
 QList<BakeablePicture> bakeablePictures()
 {
-    QList<BakeablePicture> pictures{{QStringLiteral("banner"), [] { return drawBanner(1); }},
-                                    {QStringLiteral("background"), [] { return drawBackground(1); }},
-                                    {QStringLiteral("decoration"), [] { return drawDecoration(1); }}};
+    QList<BakeablePicture> pictures{{kBannerName, [] { return drawBanner(1); }},
+                                    {kBackgroundName, [] { return drawBackground(1); }},
+                                    {kDecorationName, [] { return drawDecoration(1); }}};
     for (const int side : kApplicationIconSides)
         pictures.append({applicationSealName(side), [side] { return drawApplicationSeal(side); }});
     return pictures;

@@ -27,8 +27,8 @@ QPixmap sealPicture(int side, const QString& glyph, const QColor& ground, qreal 
 QIcon sealIcon(const QString& glyph, const QColor& ground, const QList<int>& sides);
 
 // The pictures the program carries drawn at ratio 1, each by its resource name and its
-// drawing: the banner, the background, the dial and the application icon's sizes. The build draws them
-// into the program; the functions above read them back at ratio 1.
+// drawing: the banner, the background, the dial and the application icon's sizes. The
+// build draws them into the program; the functions above read them back at ratio 1.
 struct BakeablePicture {
     QString name;
     std::function<QPixmap()> draw;
