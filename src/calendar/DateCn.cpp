@@ -19,7 +19,9 @@ constexpr std::array<int, 12> kDaysBeforeMonth{0, 31, 59, 90, 120, 151, 181, 212
 // Names used by the Chinese calendar, indexed by month 1..12, day 1..30, term 1..24 and
 // zodiac cycle position 0..11 (0 for 1972); week-days by QDate::dayOfWeek(), 1..7 from Monday.
 constexpr std::array<QStringView, 13> kCnMonthNames{
-    u"", u"正", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十", u"冬", u"腊"};
+    u"", u"正月", u"二月", u"三月", u"四月", u"五月", u"六月", u"七月", u"八月", u"九月", u"十月", u"冬月", u"腊月"};
+constexpr std::array<QStringView, 13> kLeapCnMonthNames{
+    u"", u"闰正", u"闰二", u"闰三", u"闰四", u"闰五", u"闰六", u"闰七", u"闰八", u"闰九", u"闰十", u"闰冬", u"闰腊"};
 constexpr std::array<QStringView, 31> kCnDayNames{
     u"",
     u"初一", u"初二", u"初三", u"初四", u"初五", u"初六", u"初七", u"初八", u"初九", u"初十",
@@ -83,6 +85,13 @@ constexpr std::array kMonthSigns{
     MonthSigns{21, u"天蝎座", u"射手座"}, MonthSigns{21, u"射手座", u"摩羯座"},
 };
 // clang-format on
+
+// A name from the tables above as a QString that refers to the table instead of copying it:
+// the names outlive every caller, and a long calendar dump asks for seven of them a day.
+QString tableText(QStringView name)
+{
+    return QString::fromRawData(name.data(), name.size());
+}
 
 // Days since 1 January, 0..365; month must be 1..12.
 int dayOffsetInYear(int year, int month, int day)
@@ -164,9 +173,9 @@ QString CnMonthName(CnDateCode code)
 {
     const int month = cnMonthOf(code);
     if (month > 0)
-        return kCnMonthNames[static_cast<std::size_t>(month)].toString() + u'月';
+        return tableText(kCnMonthNames[static_cast<std::size_t>(month)]);
     if (month < 0)
-        return u'闰' + kCnMonthNames[static_cast<std::size_t>(-month)].toString();
+        return tableText(kLeapCnMonthNames[static_cast<std::size_t>(-month)]);
     return {};
 }
 
@@ -177,7 +186,7 @@ QString CnDayName(const QDate& date)
 
 QString CnDayName(CnDateCode code)
 {
-    return kCnDayNames[static_cast<std::size_t>(cnDayOf(code))].toString();
+    return tableText(kCnDayNames[static_cast<std::size_t>(cnDayOf(code))]);
 }
 
 QString CnFestival(const QDate& date)
@@ -191,7 +200,7 @@ QString CnFestival(CnDateCode code, CnDateCode nextDayCode)
     const int day = cnDayOf(code);
     for (const CnFestivalDay& festival : kCnFestivalDays) {
         if (festival.month == month && festival.day == day)
-            return festival.name.toString();
+            return tableText(festival.name);
     }
     // The last day of the twelfth month, ordinary or leap, whatever its length.
     if (month != 1 && cnMonthOf(nextDayCode) == 1)
@@ -201,12 +210,15 @@ QString CnFestival(CnDateCode code, CnDateCode nextDayCode)
 
 QString CnZodiacName(const QDate& date)
 {
-    const int cycle = ((date.year() - 1972) % 12 + 12) % 12;
+    int year = 0;
+    int month = 0;
+    date.getDate(&year, &month, nullptr);
+    const int cycle = ((year - 1972) % 12 + 12) % 12;
     // Early in the Gregorian year a lunar 11th or 12th month still belongs to the lunar
     // year before.
-    const bool lunarYearBefore = date.month() <= 3 && std::abs(cnMonthOf(CnDateOf(date))) >= 11;
+    const bool lunarYearBefore = month <= 3 && std::abs(cnMonthOf(CnDateOf(date))) >= 11;
     const int index = lunarYearBefore ? (cycle + 11) % 12 : cycle;
-    return kZodiacNames[static_cast<std::size_t>(index)].toString();
+    return tableText(kZodiacNames[static_cast<std::size_t>(index)]);
 }
 
 QString SolarTermName(const QDate& date)
@@ -215,28 +227,32 @@ QString SolarTermName(const QDate& date)
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
-    return kSolarTermNames[static_cast<std::size_t>(SolarTermOf(year, month, day))].toString();
+    return tableText(kSolarTermNames[static_cast<std::size_t>(SolarTermOf(year, month, day))]);
 }
 
 QString solarTermName(int term)
 {
     if (term < 1 || term > 24)
         return {};
-    return kSolarTermNames[static_cast<std::size_t>(term)].toString();
+    return tableText(kSolarTermNames[static_cast<std::size_t>(term)]);
 }
 
 QString GregFestival(int day, const QDate& date)
 {
-    const int month = date.month();
-    const int weekday = QDate(date.year(), month, day).dayOfWeek(); // 0 for a day the month lacks
+    int year = 0;
+    int month = 0;
+    int dateDay = 0;
+    date.getDate(&year, &month, &dateDay);
+    // 0 for a day the month lacks; worked out only for a month with a festival by weekday.
+    const auto weekday = [&] { return day == dateDay ? date.dayOfWeek() : QDate(year, month, day).dayOfWeek(); };
     const int week = (day - 1) / 7;
     for (const GregFestivalDay& festival : kGregFestivalDays) {
         if (festival.month != month)
             continue;
         const bool matches =
-            festival.day != 0 ? festival.day == day : festival.weekday == weekday && festival.week == week;
+            festival.day != 0 ? festival.day == day : festival.week == week && festival.weekday == weekday();
         if (matches)
-            return festival.name.toString();
+            return tableText(festival.name);
     }
     return {};
 }
@@ -245,8 +261,11 @@ QString ConstellationName(const QDate& date)
 {
     if (!date.isValid())
         return {};
-    const MonthSigns& signs = kMonthSigns[static_cast<std::size_t>(date.month() - 1)];
-    return (date.day() <= signs.lastDayOfFirst ? signs.first : signs.second).toString();
+    int month = 0;
+    int day = 0;
+    date.getDate(nullptr, &month, &day);
+    const MonthSigns& signs = kMonthSigns[static_cast<std::size_t>(month - 1)];
+    return tableText(day <= signs.lastDayOfFirst ? signs.first : signs.second);
 }
 
 QString ConstellationOfDay(int day, const QDate& date)
@@ -258,7 +277,7 @@ QString weekdayName(int dayOfWeek)
 {
     if (dayOfWeek < 1 || dayOfWeek > 7)
         return {};
-    return kWeekdayNames[static_cast<std::size_t>(dayOfWeek)].toString();
+    return tableText(kWeekdayNames[static_cast<std::size_t>(dayOfWeek)]);
 }
 
 } // namespace lumora
