@@ -10,31 +10,71 @@
 #include "data/uShare.h"
 
 #include <QDate>
+#include <QVarLengthArray>
+
+#include <array>
 
 namespace lumora::cli {
 namespace {
 
-// The fields in the order of the command table's calendar columns, appended to `line`. The
+// A chunk of the dump's lines. Appending to it is inlined, where each QString::append is
+// a call that checks for sharing and room: the dump appends about twenty times a day.
+using DumpText = QVarLengthArray<char16_t, 32 * 1024>;
+
+void appendText(DumpText& text, QStringView part)
+{
+    text.append(part.utf16(), part.size());
+}
+
+// Appends n in decimal, without a QString for it as QString::number would make.
+void appendNumber(DumpText& text, int n)
+{
+    std::array<char16_t, 12> digits{};
+    const auto end = digits.end();
+    auto at = end;
+    const bool negative = n < 0;
+    unsigned magnitude = negative ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+        *--at = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--at = u'-';
+    text.append(at, end - at);
+}
+
+void appendTwoDigits(DumpText& text, int n)
+{
+    text.append(static_cast<char16_t>(u'0' + n / 10));
+    text.append(static_cast<char16_t>(u'0' + n % 10));
+}
+
+// The fields in the order of the command table's calendar columns, appended to `text`. The
 // lunar codes of the day and the next come from the caller, which walks the days and so
 // knows both already.
-void appendCalendarLine(QString& line, const QDate& date, CnDateCode code, CnDateCode nextDayCode)
+void appendCalendarLine(DumpText& text, const QDate& date, CnDateCode code, CnDateCode nextDayCode)
 {
     int year = 0;
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
-    const QChar tab = u'\t';
-    const auto twoDigits = [&line](int n) { line.append(QChar(u'0' + n / 10)).append(QChar(u'0' + n % 10)); };
-    line.append(QString::number(year)).append(u'-');
-    twoDigits(month);
-    line.append(u'-');
-    twoDigits(day);
+    const char16_t tab = u'\t';
+    appendNumber(text, year);
+    text.append(u'-');
+    appendTwoDigits(text, month);
+    text.append(u'-');
+    appendTwoDigits(text, day);
+    text.append(tab);
+    appendNumber(text, code);
+    text.append(tab);
     const int term = SolarTermOf(year, month, day);
-    line.append(tab).append(QString::number(code)).append(tab).append(QString::number(term));
+    appendNumber(text, term);
     for (const QString& field : {CnMonthName(code), CnDayName(code), CnFestival(code, nextDayCode), CnZodiacName(date),
-                                 solarTermName(term), GregFestival(day, date), ConstellationName(date)})
-        line.append(tab).append(field);
-    line.append(u'\n');
+                                 solarTermName(term), GregFestival(day, date), ConstellationName(date)}) {
+        text.append(tab);
+        appendText(text, field);
+    }
+    text.append(u'\n');
 }
 
 // The month's official holidays; none without a readable data file, for the month view
@@ -84,18 +124,18 @@ int calendar(const Invocation& invocation, QTextStream& out, QTextStream& err)
     }
     // Lines go to the stream a few hundred at a time: one write per field made the stream
     // the slowest part of a long dump.
-    QString lines;
+    DumpText lines;
     CnDateCode code = CnDateOf(from.date);
     for (QDate date = from.date; date <= to.date; date = date.addDays(1)) {
         const CnDateCode nextDayCode = CnDateOf(date.addDays(1));
         appendCalendarLine(lines, date, code, nextDayCode);
         code = nextDayCode;
-        if (lines.size() > 16 * 1024) {
-            out << lines;
+        if (lines.size() > lines.capacity() - 256) {
+            out << QStringView(lines.data(), lines.size());
             lines.clear();
         }
     }
-    out << lines;
+    out << QStringView(lines.data(), lines.size());
     return ExitOk;
 }
 
