@@ -85,8 +85,7 @@ constexpr std::array<GlossaryEntry, 32> kGlossary{{
 std::optional<HourlyAlmanac> withHoliday(Query& query, std::optional<HourlyAlmanac> day, const PickedDate& picked)
 {
     if (day)
-        day->facts.holiday =
-            queryHolidayTitle(query, QDate(picked.year.toInt(), picked.month.toInt(), picked.day.toInt()));
+        day->facts.holiday = queryHolidayTitle(query, picked.date);
     return day;
 }
 

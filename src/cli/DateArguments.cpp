@@ -31,9 +31,7 @@ std::variant<DateArgument, DateArgumentComplaint> checkedDate(const QString& sho
     if (const auto* complaint = std::get_if<PickedDateComplaint>(&check))
         return notADate(shown, complaint->message);
     const PickedDate& picked = std::get<PickedDate>(check);
-    // The check passed, so each part is a number and the three make a real day.
-    const QDate date(picked.year.toInt(), picked.month.toInt(), picked.day.toInt());
-    return DateArgument{date, picked.dateText};
+    return DateArgument{picked.date, picked.dateText};
 }
 
 std::variant<DateArgument, DateArgumentComplaint> oneArgumentDate(const QString& argument)

@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace lumora {
 namespace {
 
@@ -53,14 +55,15 @@ int digitsValue(const QString& part)
     return value;
 }
 
-bool isValidDate(const QString& year, const QString& month, const QString& day)
+// The real Gregorian day the three texts name, if they name one.
+std::optional<QDate> dateOfParts(const QString& year, const QString& month, const QString& day)
 {
     const int y = digitsValue(year);
     const int m = digitsValue(month);
     const int d = digitsValue(day);
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1)
-        return false;
-    return d <= QDate(y, m, 1).daysInMonth();
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > QDate(y, m, 1).daysInMonth())
+        return std::nullopt;
+    return QDate(y, m, d);
 }
 
 // The value of an ASCII hexadecimal digit in either case; -1 for anything else.
@@ -148,15 +151,17 @@ QString birthConnectionStringIn(const QString& folder)
 
 PickedDateCheck CheckPickedDate(const QString& year, const QString& month, const QString& day)
 {
-    PickedDate picked{year.trimmed(), month.trimmed(), day.trimmed(), QString()};
+    PickedDate picked{year.trimmed(), month.trimmed(), day.trimmed(), QString(), QDate()};
     if (picked.year.isEmpty())
         return PickedDateComplaint{QStringLiteral("请选择年!")};
     if (picked.month.isEmpty())
         return PickedDateComplaint{QStringLiteral("请选择月!")};
     if (picked.day.isEmpty())
         return PickedDateComplaint{QStringLiteral("请选择日!")};
-    if (!isValidDate(picked.year, picked.month, picked.day))
+    const std::optional<QDate> date = dateOfParts(picked.year, picked.month, picked.day);
+    if (!date)
         return PickedDateComplaint{QStringLiteral("请选择有效的日期!")};
+    picked.date = *date;
     picked.dateText = picked.year + QLatin1Char('-') + picked.month + QLatin1Char('-') + picked.day;
     return picked;
 }

@@ -7,6 +7,7 @@
 //   data build ──encodeContent──> hexadecimal text in VeltaBirth.dll ──DecodeContent──> memo
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -23,13 +24,14 @@ QString BirthConnectionString();
 QString dreamConnectionStringIn(const QString& folder);
 QString birthConnectionStringIn(const QString& folder);
 
-// A date that passed the check: the trimmed texts as typed, and year-month-day joined
-// with "-" and not padded ("2015-6-9" stays so).
+// A date that passed the check: the trimmed texts as typed, year-month-day joined with
+// "-" and not padded ("2015-6-9" stays so), and the day they name.
 struct PickedDate {
     QString year;
     QString month;
     QString day;
     QString dateText;
+    QDate date;
 };
 
 // The complaint for the first problem found, in the words the user is shown.

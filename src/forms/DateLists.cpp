@@ -80,8 +80,7 @@ std::optional<QDate> typedDate(const DateLists& lists)
     const auto* picked = std::get_if<PickedDate>(&check);
     if (!picked)
         return std::nullopt;
-    // The check let through digits only, making a real day.
-    return QDate(picked->year.toInt(), picked->month.toInt(), picked->day.toInt());
+    return picked->date;
 }
 
 void fillEmptyDateLists(const DateLists& lists, const QDate& today)

@@ -199,10 +199,15 @@ private Q_SLOTS:
         QFETCH(QString, day);
         QFETCH(QString, expected);
         const PickedDateCheck check = CheckPickedDate(year, month, day);
-        if (const auto* complaint = std::get_if<PickedDateComplaint>(&check))
+        if (const auto* complaint = std::get_if<PickedDateComplaint>(&check)) {
             QCOMPARE(complaint->message, expected);
-        else
-            QCOMPARE(std::get<PickedDate>(check).dateText, expected);
+            return;
+        }
+        const PickedDate& picked = std::get<PickedDate>(check);
+        QCOMPARE(picked.dateText, expected);
+        // The day the texts name, leading zeros and two-digit years read as written.
+        const QStringList parts = expected.split(u'-');
+        QCOMPARE(picked.date, QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()));
     }
 
     void connectionStringsNameTheFilesBesideTheProgram()
