@@ -339,6 +339,48 @@ private Q_SLOTS:
         QVERIFY(overview(second).startsWith(QStringLiteral("2016-02-29  ")));
     }
 
+    // The window skips text shaping for speed; that must change no pixel of what it shows,
+    // the glossary's ASCII "(2)" and the holiday's full-width brackets included.
+    void shapingSkippedChangesNoPixel_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("first day") << QStringLiteral("1901-1-1");
+        QTest::newRow("2015-06-09") << QStringLiteral("2015-6-9");
+        QTest::newRow("spring festival holiday") << QStringLiteral("2024-2-10");
+        QTest::newRow("leap month") << QStringLiteral("2023-3-22");
+        QTest::newRow("solar term") << QStringLiteral("2015-6-6");
+        QTest::newRow("last day") << QStringLiteral("2050-12-31");
+    }
+    void shapingSkippedChangesNoPixel()
+    {
+        QFETCH(QString, date);
+        const QStringList parts = date.split(u'-');
+        QPointer<TFormLumora> window = ShowDailyAlmanac(parts[0], parts[1], parts[2]);
+        QCOMPARE(window->font().styleStrategy(), QFont::PreferNoShaping);
+        auto* glossary = control<QPlainTextEdit>(window, "Memo2");
+        const auto pictures = [&] {
+            QList<QImage> shown;
+            glossary->moveCursor(QTextCursor::Start);
+            shown << window->grab().toImage();
+            glossary->moveCursor(QTextCursor::End);
+            shown << window->grab().toImage();
+            return shown;
+        };
+        const QList<QImage> unshaped = pictures();
+        // Each widget by itself: one given a font of its own keeps the strategy it took.
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets << window;
+        for (QWidget* widget : widgets) {
+            QFont shapedFont = widget->font();
+            shapedFont.setStyleStrategy(QFont::PreferDefault);
+            widget->setFont(shapedFont);
+        }
+        const QList<QImage> shaped = pictures();
+        QCOMPARE(unshaped.size(), shaped.size());
+        for (qsizetype i = 0; i < shaped.size(); ++i)
+            QVERIFY2(unshaped[i] == shaped[i], qPrintable(QStringLiteral("picture %1 differs").arg(i)));
+    }
+
     void glossaryTextIsComplete()
     {
         const QStringList lines = almanacGlossary().split('\n');
