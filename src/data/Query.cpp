@@ -73,6 +73,21 @@ QString failureMessage(const QString& path, const QSqlError& error)
     return QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), error.text());
 }
 
+// The end of the quoted value that starts at `at`: just past its closing quote, where a
+// doubled quote inside it stands for one; the end of the text when it is never closed.
+qsizetype quotedValueEnd(QStringView sql, qsizetype at)
+{
+    for (qsizetype i = at + 1; i < sql.size(); ++i) {
+        if (sql[i] != QLatin1Char('\''))
+            continue;
+        if (i + 1 < sql.size() && sql[i + 1] == QLatin1Char('\''))
+            ++i;
+        else
+            return i + 1;
+    }
+    return sql.size();
+}
+
 // The file a connection reads, as it was when connected.
 struct FileStamp {
     QString absolutePath;
@@ -90,6 +105,7 @@ public:
     explicit DataConnection(const FileStamp& stamp) : name_(nextConnectionName()), stamp_(stamp) {}
     ~DataConnection()
     {
+        statements_.clear(); // no query may outlive the connection
         {
             QSqlDatabase db = QSqlDatabase::database(name_, false);
             db.close();
@@ -100,7 +116,22 @@ public:
     DataConnection& operator=(const DataConnection&) = delete;
 
     const FileStamp& stamp() const { return stamp_; }
-    QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
+
+    // The statement for an SQLite text, prepared on this connection: the one kept from an
+    // earlier query when no Query holds it, else a new one. Parsing is a third of a day's
+    // query, and the days' queries differ only in their parameters. A statement that
+    // failed to prepare comes back with its error and is not kept.
+    std::shared_ptr<QSqlQuery> statement(const QString& text)
+    {
+        const auto kept = statements_.find(text);
+        if (kept != statements_.end() && kept->second.use_count() == 1)
+            return kept->second;
+        auto query = std::make_shared<QSqlQuery>(QSqlDatabase::database(name_, false));
+        query->setForwardOnly(true);
+        if (query->prepare(text) && kept == statements_.end())
+            statements_.emplace(text, query);
+        return query;
+    }
 
     // The thread's connection to the file as it stands now, opened when there is none or
     // the file changed since; `name` is the file as messages name it (the connection text
@@ -144,6 +175,7 @@ private:
 
     QString name_;
     FileStamp stamp_;
+    std::map<QString, std::shared_ptr<QSqlQuery>> statements_;
 };
 
 Query::Query() = default;
@@ -222,33 +254,49 @@ QString Query::quoted(const QString& value)
     return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
-QString Query::toSqlite(const QString& accessSql)
+Query::SqliteStatement Query::toSqlite(const QString& accessSql)
 {
     static const QRegularExpression top(QStringLiteral("\\btop\\s+(\\d+)\\s+"),
                                         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression dateLiteral(QStringLiteral("#(\\d+)-(\\d+)-(\\d+)#"));
 
-    QString sql = accessSql;
+    SqliteStatement statement;
     QString limit;
-    if (const QRegularExpressionMatch match = top.match(sql); match.hasMatch()) {
-        limit = QStringLiteral(" LIMIT ") + match.captured(1);
-        sql.remove(match.capturedStart(), match.capturedLength());
+    // Only the SQL between quoted values is translated: a value is the user's text.
+    for (qsizetype at = 0; at < accessSql.size();) {
+        if (accessSql[at] == QLatin1Char('\'')) {
+            const qsizetype end = quotedValueEnd(accessSql, at);
+            statement.text += QStringView(accessSql).sliced(at, end - at);
+            at = end;
+            continue;
+        }
+        qsizetype end = accessSql.indexOf(QLatin1Char('\''), at);
+        if (end < 0)
+            end = accessSql.size();
+        QString plain = accessSql.sliced(at, end - at);
+        at = end;
+        if (limit.isEmpty()) {
+            if (const QRegularExpressionMatch match = top.match(plain); match.hasMatch()) {
+                limit = QStringLiteral(" LIMIT ") + match.captured(1);
+                plain.remove(match.capturedStart(), match.capturedLength());
+            }
+        }
+        // Dates are stored as ISO text, so #2015-6-9# and #2015-06-09# name the same day.
+        qsizetype copied = 0;
+        for (auto it = dateLiteral.globalMatch(plain); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            statement.text += QStringView(plain).mid(copied, match.capturedStart() - copied);
+            statement.text += QLatin1Char('?');
+            statement.dates << QStringLiteral("%1-%2-%3")
+                                   .arg(match.captured(1).toInt(), 4, 10, QLatin1Char('0'))
+                                   .arg(match.captured(2).toInt(), 2, 10, QLatin1Char('0'))
+                                   .arg(match.captured(3).toInt(), 2, 10, QLatin1Char('0'));
+            copied = match.capturedEnd();
+        }
+        statement.text += QStringView(plain).mid(copied);
     }
-
-    // Dates are stored as ISO text, so #2015-6-9# and #2015-06-09# name the same day.
-    QString translated;
-    qsizetype copied = 0;
-    for (auto it = dateLiteral.globalMatch(sql); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        translated += QStringView(sql).mid(copied, match.capturedStart() - copied);
-        translated += QStringLiteral("'%1-%2-%3'")
-                          .arg(match.captured(1).toInt(), 4, 10, QLatin1Char('0'))
-                          .arg(match.captured(2).toInt(), 2, 10, QLatin1Char('0'))
-                          .arg(match.captured(3).toInt(), 2, 10, QLatin1Char('0'));
-        copied = match.capturedEnd();
-    }
-    translated += QStringView(sql).mid(copied);
-    return translated + limit;
+    statement.text += limit;
+    return statement;
 }
 
 void Query::open()
@@ -260,12 +308,16 @@ void Query::open()
     if (!connection_ || connection_->stamp() != stamp)
         connection_ = DataConnection::to(stamp, path_.isEmpty() ? connectionString_ : path_);
 
-    query_.emplace(connection_->database());
-    query_->setForwardOnly(true);
-    if (query_->exec(toSqlite(sql_))) {
-        columns_ = query_->record(); // built anew by every record() call
-        hasRow_ = query_->next();
-        return;
+    const SqliteStatement statement = toSqlite(sql_);
+    query_ = connection_->statement(statement.text);
+    if (query_->lastError().type() == QSqlError::NoError) { // prepared
+        for (qsizetype i = 0; i < statement.dates.size(); ++i)
+            query_->bindValue(int(i), statement.dates[i]);
+        if (query_->exec()) {
+            columns_ = query_->record(); // built anew by every record() call
+            hasRow_ = query_->next();
+            return;
+        }
     }
     const QString failure = failureMessage(path_, query_->lastError());
     DataConnection::forget(connection_);
@@ -320,6 +372,8 @@ void Query::close()
 {
     hasRow_ = false;
     columns_.clear();
+    if (query_)
+        query_->finish(); // ready for the next Query the connection hands it to
     query_.reset();
 }
 

@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 namespace lumora {
 
@@ -53,8 +52,15 @@ public:
     // A value for an SQL text, in single quotes with every quote inside it doubled: the
     // program writes its values into its SQL texts rather than binding them.
     static QString quoted(const QString& value);
-    // "top N" becomes "LIMIT N" and #y-m-d# becomes 'YYYY-MM-DD'.
-    static QString toSqlite(const QString& accessSql);
+    // An SQL text for SQLite: "top N" becomes "LIMIT N" and each #y-m-d# a parameter whose
+    // value is 'YYYY-MM-DD', so texts that differ only in their dates are one statement.
+    // Quoted values are left as they stand, whatever they hold.
+    struct SqliteStatement {
+        QString text;
+        QStringList dates; // the parameters' values, in order
+        bool operator==(const SqliteStatement&) const = default;
+    };
+    static SqliteStatement toSqlite(const QString& accessSql);
 
 private:
     QString connectionString_;
@@ -62,8 +68,8 @@ private:
     QString path_; // of the data file, for messages
     // Shared with every Query of the thread that reads the same file as it stands.
     std::shared_ptr<DataConnection> connection_;
-    std::optional<QSqlQuery> query_;
-    QSqlRecord columns_; // of the open result
+    std::shared_ptr<QSqlQuery> query_; // a statement of the connection, borrowed while open
+    QSqlRecord columns_;               // of the open result
     bool hasRow_ = false;
 };
 

@@ -353,20 +353,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("access");
         QTest::addColumn<QString>("sqlite");
-        QTest::newRow("top and padded date") << "Select top 1 * from lumora where gn = #2015-6-9#"
-                                             << "Select * from lumora where gn = '2015-06-09' LIMIT 1";
+        QTest::addColumn<QStringList>("dates");
+        QTest::newRow("top and padded date")
+            << "Select top 1 * from lumora where gn = #2015-6-9#"
+            << "Select * from lumora where gn = ? LIMIT 1" << QStringList{QStringLiteral("2015-06-09")};
         QTest::newRow("already padded") << "select * from lumora where gn = #2015-06-09#"
-                                        << "select * from lumora where gn = '2015-06-09'";
-        QTest::newRow("year with leading zeros") << "select * from lumora where gn = #02015-6-9#"
-                                                 << "select * from lumora where gn = '2015-06-09'";
+                                        << "select * from lumora where gn = ?"
+                                        << QStringList{QStringLiteral("2015-06-09")};
+        QTest::newRow("year with leading zeros")
+            << "select * from lumora where gn = #02015-6-9#"
+            << "select * from lumora where gn = ?" << QStringList{QStringLiteral("2015-06-09")};
+        QTest::newRow("two dates") << "select * from lumora where gn >= #2015-6-9# and gn <= #2015-7-1#"
+                                   << "select * from lumora where gn >= ? and gn <= ?"
+                                   << QStringList{QStringLiteral("2015-06-09"), QStringLiteral("2015-07-01")};
         QTest::newRow("no dialect") << "select title,jx,content from shouji where num = '12'"
-                                    << "select title,jx,content from shouji where num = '12'";
+                                    << "select title,jx,content from shouji where num = '12'" << QStringList();
+        // What the user typed stays as typed, whatever it looks like.
+        QTest::newRow("quoted values untouched")
+            << "select top 1 yi from lumora where yi like '% top 5 #2015-6-9# it''s %' and gn = #2015-6-9#"
+            << "select yi from lumora where yi like '% top 5 #2015-6-9# it''s %' and gn = ? LIMIT 1"
+            << QStringList{QStringLiteral("2015-06-09")};
+        QTest::newRow("unclosed quote kept") << "select * from shouji where num = 'top 1 #1-1-1#"
+                                             << "select * from shouji where num = 'top 1 #1-1-1#" << QStringList();
     }
     void accessDialectIsTranslated()
     {
         QFETCH(QString, access);
         QFETCH(QString, sqlite);
-        QCOMPARE(Query::toSqlite(access), sqlite);
+        QFETCH(QStringList, dates);
+        QCOMPARE(Query::toSqlite(access), (Query::SqliteStatement{sqlite, dates}));
     }
 
     void readsTrimmedColumnsByNameAndPosition()
@@ -379,6 +394,36 @@ private Q_SLOTS:
         QCOMPARE(query.text(2), QStringLiteral("解除"));
         QVERIFY_THROWS_EXCEPTION(Error, query.text(QStringLiteral("missing")));
         QVERIFY_THROWS_EXCEPTION(Error, query.text(3));
+    }
+
+    // Queries that differ only in their dates run one statement by turns; two open at once
+    // each read their own day, and a quoted value is matched as typed.
+    void queriesOfOneShapeReadTheirOwnDays()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir);
+        const auto dayQuery = [](const char* day) {
+            return QStringLiteral("Select top 1 * from lumora where gn = #%1#").arg(QLatin1String(day));
+        };
+        Query first;
+        Query second;
+        openQuery(first, path, dayQuery("2015-6-9"));
+        openQuery(second, path, dayQuery("2015-6-10"));
+        QCOMPARE(first.text(QStringLiteral("nn")), QStringLiteral("农历乙未年四月廿三"));
+        QCOMPARE(second.text(QStringLiteral("nn")), QStringLiteral("second"));
+        first.close();
+        openQuery(first, path, dayQuery("2015-6-10"));
+        QCOMPARE(first.text(QStringLiteral("nn")), QStringLiteral("second"));
+        QCOMPARE(second.text(QStringLiteral("yi")), QStringLiteral("it's"));
+        openQuery(second, path, dayQuery("2015-6-11"));
+        QVERIFY(!second.hasRow());
+
+        openQuery(first, path,
+                  QStringLiteral("select nn from lumora where yi = ") + Query::quoted(QStringLiteral("it's")));
+        QCOMPARE(first.text(0), QStringLiteral("second"));
+        openQuery(first, path,
+                  QStringLiteral("select nn from lumora where yi = ") + Query::quoted(QStringLiteral("#2015-6-10#")));
+        QVERIFY(!first.hasRow());
     }
 
     // One query runs its statements on one connection while the file stays; a file replaced
