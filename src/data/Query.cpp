@@ -128,8 +128,12 @@ public:
             return kept->second;
         auto query = std::make_shared<QSqlQuery>(QSqlDatabase::database(name_, false));
         query->setForwardOnly(true);
-        if (query->prepare(text) && kept == statements_.end())
+        if (query->prepare(text) && kept == statements_.end()) {
+            // Texts that hold typed values (a phone key, a pair of animals) would pile up.
+            if (statements_.size() == kKeptStatements)
+                statements_.clear();
             statements_.emplace(text, query);
+        }
         return query;
     }
 
@@ -172,6 +176,8 @@ private:
         thread_local std::map<QString, std::shared_ptr<DataConnection>> kept;
         return kept;
     }
+
+    static constexpr std::size_t kKeptStatements = 32;
 
     QString name_;
     FileStamp stamp_;
