@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <charconv>
 
 namespace lumora::cli {
 namespace {
@@ -29,18 +30,10 @@ void appendText(DumpText& text, QStringView part)
 // Appends n in decimal, without a QString for it as QString::number would make.
 void appendNumber(DumpText& text, int n)
 {
-    std::array<char16_t, 12> digits{};
-    const auto end = digits.end();
-    auto at = end;
-    const bool negative = n < 0;
-    unsigned magnitude = negative ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    do {
-        *--at = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative)
-        *--at = u'-';
-    text.append(at, end - at);
+    std::array<char, 12> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    for (const char* at = digits.data(); at != end; ++at)
+        text.append(static_cast<char16_t>(*at));
 }
 
 void appendTwoDigits(DumpText& text, int n)
