@@ -10,6 +10,7 @@
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
@@ -102,6 +103,63 @@ private Q_SLOTS:
         QCOMPARE(lists.year->currentText(), QStringLiteral("2015"));
         QCOMPARE(lists.month->currentText(), QStringLiteral(" 6 "));
         QCOMPARE(lists.day->currentText(), QStringLiteral("09"));
+    }
+
+    // Built piecemeal so that nothing is made before it is needed, the list must still look
+    // like a stock editable QComboBox, closed and dropped down, in and out of a fixed width.
+    void editableListLooksLikeTheStockOne()
+    {
+        const QStringList items = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("12")};
+        auto stock = [&items](QWidget* parent) {
+            auto* list = new QComboBox(parent);
+            list->setEditable(true);
+            list->setCompleter(nullptr);
+            list->addItems(items);
+            list->setCurrentIndex(-1);
+            list->setEditText(QString());
+            return list;
+        };
+        QList<QImage> pictures;
+        for (const bool ours : {false, true}) {
+            QWidget window;
+            auto* row = new QHBoxLayout(&window);
+            QComboBox* fixed = ours ? newEditableList(&window, QStringLiteral("fixed"), items) : stock(&window);
+            fixed->setFixedWidth(48);
+            row->addWidget(fixed);
+            row->addWidget(ours ? newEditableList(&window, QStringLiteral("free"), items) : stock(&window));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            pictures << window.grab().toImage();
+            fixed->showPopup();
+            QTRY_VERIFY(fixed->view()->isVisible());
+            pictures << fixed->view()->window()->grab().toImage();
+        }
+        QCOMPARE(pictures[2], pictures[0]);
+        QCOMPARE(pictures[3], pictures[1]);
+    }
+
+    // The drop-down is built only when first opened: it must then show every item and put
+    // the picked one in place of what was typed.
+    void editableListDropsDownAndTakesThePickedItem()
+    {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        const DateLists lists = addDateLists(&window, *row);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(lists.month->currentIndex(), -1);
+        typeInto(lists.month, QStringLiteral("1"));
+        lists.month->showPopup();
+        QAbstractItemView* view = lists.month->view();
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->model()->rowCount(), 12);
+        QCOMPARE(view->model()->index(11, 0).data().toString(), QStringLiteral("12"));
+        const QRect fifth = view->visualRect(view->model()->index(4, 0));
+        QVERIFY(view->viewport()->rect().contains(fifth));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, fifth.center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(lists.month->currentText(), QStringLiteral("05"));
+        QCOMPARE(lists.month->count(), 12);
     }
 
     void readOnlyMemoScrollsByKeyboard()
