@@ -1,6 +1,8 @@
 // The entry point of the benchmarks that bring up windows: an offscreen application
 // exists before any benchmark runs.
 
+#include "forms/FrameCachingStyle.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setStyle(new lumora::FrameCachingStyle); // as the program does
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

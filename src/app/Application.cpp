@@ -4,6 +4,7 @@
 #include "calendar/DateWin.h"
 
 #include "forms/FormFonts.h"
+#include "forms/FrameCachingStyle.h"
 #include "platform/Platform.h"
 
 #include <exception>
@@ -15,6 +16,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Lumora"));
     setApplicationDisplayName(QStringLiteral("Lumora"));
     setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
+    setStyle(new FrameCachingStyle);
     installFormFaceSubstitutes();
     setFont(defaultFormFont());
     setDayNotesReader(&queryDayNotes);

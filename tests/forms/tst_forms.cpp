@@ -6,6 +6,7 @@
 #include "forms/FormFonts.h"
 #include "forms/FormRows.h"
 #include "forms/FormWindow.h"
+#include "forms/FrameCachingStyle.h"
 #include "forms/Opener.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
@@ -14,7 +15,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -31,6 +35,28 @@ public:
 };
 
 ToolDialog* openedTool = nullptr;
+
+// A ground that shows through a translucent frame differently at every pixel.
+class Ground : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(250, 235, 200));
+        gradient.setColorAt(1, QColor(90, 140, 210));
+        painter.fillRect(rect(), gradient);
+    }
+};
+
+QImage renderedAt(QWidget& widget, qreal ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
 
 } // namespace
 
@@ -160,6 +186,50 @@ private Q_SLOTS:
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(lists.month->currentText(), QStringLiteral("05"));
         QCOMPARE(lists.month->count(), 12);
+    }
+
+    void groupFrameLooksAsTheStyleDrawsIt_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("titled") << QStringLiteral("宜") << false << QSize(260, 150) << 1.0;
+        QTest::newRow("untitled") << QString() << false << QSize(333, 97) << 1.0;
+        QTest::newRow("checkable") << QStringLiteral("条件") << true << QSize(201, 121) << 1.0;
+        QTest::newRow("ratio 2") << QStringLiteral("宜") << false << QSize(260, 150) << 2.0;
+        QTest::newRow("ratio 1.5, on whole pixels") << QStringLiteral("宜") << false << QSize(280, 170) << 1.5;
+        QTest::newRow("ratio 1.5, between pixels") << QStringLiteral("宜") << false << QSize(281, 171) << 1.5;
+    }
+
+    // The frame is drawn once per size and copied after: the copy, and every later one,
+    // must give the very pixels the style draws, over a ground that shows through it and
+    // around an opaque child.
+    void groupFrameLooksAsTheStyleDrawsIt()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        FrameCachingStyle caching;
+        QList<QImage> pictures;
+        for (const bool cached : {false, true}) {
+            Ground ground;
+            auto* layout = new QHBoxLayout(&ground);
+            layout->setContentsMargins(10, 10, 10, 10);
+            auto* box = new QGroupBox(title, &ground);
+            box->setCheckable(checkable);
+            if (cached)
+                box->setStyle(&caching);
+            (new QVBoxLayout(box))->addWidget(new QPlainTextEdit(QStringLiteral("正文"), box));
+            layout->addWidget(box);
+            ground.resize(size);
+            ground.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ground));
+            pictures << renderedAt(ground, ratio) << renderedAt(ground, ratio);
+        }
+        QCOMPARE(pictures[2], pictures[0]);
+        QCOMPARE(pictures[3], pictures[0]);
     }
 
     void readOnlyMemoScrollsByKeyboard()
