@@ -2,9 +2,24 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace lumora {
+namespace {
+
+// The completer a line edit carries only while it is handed to its list (see below). It is
+// taken off again at once, so one serves every list in turn.
+QCompleter* standInCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
+} // namespace
 
 QComboBox* newEditableList(QWidget* parent, const QString& objectName, const QStringList& items)
 {
@@ -20,7 +35,7 @@ QComboBox* newEditableList(QWidget* parent, const QString& objectName, const QSt
     list->setPlaceholderText(QStringLiteral(" "));
     auto* edit = new QLineEdit(list);
     edit->setPalette(list->palette());
-    edit->setCompleter(new QCompleter(edit));
+    edit->setCompleter(standInCompleter());
     list->setLineEdit(edit);
     list->setCompleter(nullptr);
     // As setEditable(true) does: the size an empty list asks for, which lists outside a
