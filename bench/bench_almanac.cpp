@@ -3,14 +3,14 @@
 // million-character field), the double-hours of a day in an open window, and a year's day
 // search from query to memo text.
 
-#include "almanac/DailyAlmanac.h"
-#include "almanac/DayHours.h"
-#include "almanac/DaySearch.h"
-#include "almanac/HoursPanel.h"
-#include "almanac/lumora.h"
-#include "data/DataFolder.h"
-#include "data/Query.h"
-#include "data/uShare.h"
+#include "core/almanac/DailyAlmanac.h"
+#include "core/almanac/DayHours.h"
+#include "core/almanac/DaySearch.h"
+#include "ui/almanac/HoursPanel.h"
+#include "ui/almanac/lumora.h"
+#include "core/data/DataFolder.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
 #include "support/HugeDayRow.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The lunar calendar's hot paths: converting every day of 1901-2050, and the cell texts
 // the perpetual calendar computes for one month.
 
-#include "calendar/DateCn.h"
-#include "calendar/MonthSheet.h"
+#include "core/calendar/DateCn.h"
+#include "core/calendar/MonthSheet.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 // Drawing a month in the perpetual calendar window, offscreen: the work behind every
 // click on its spinners.
 
-#include "calendar/DateWin.h"
+#include "ui/calendar/DateWin.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 // The pinyin converter on a long mixed text: Chinese characters, ASCII, full-width forms,
 // numerals, Greek letters and punctuation, through the GBK bytes and through the QString edge.
 
-#include "divination/HanziToPinyin.h"
+#include "core/readings/HanziToPinyin.h"
 
 #include <QStringEncoder>
 

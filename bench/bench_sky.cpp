@@ -1,7 +1,7 @@
 // The sky engine's hot path: all 24 solar terms and the new moons of one year, as
 // `lumora-cli terms` and `newmoons` compute them; the goal is under a millisecond.
 
-#include "calendar/SkyEvents.h"
+#include "core/sky/SkyEvents.h"
 
 #include <benchmark/benchmark.h>
 

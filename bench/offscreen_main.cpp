@@ -1,7 +1,7 @@
 // The entry point of the benchmarks that bring up windows: an offscreen application
 // exists before any benchmark runs.
 
-#include "forms/FrameCachingStyle.h"
+#include "ui/forms/FrameCachingStyle.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // and the data source named by a connection text.
 #include "FuzzInput.h"
 
-#include "data/Query.h"
+#include "core/data/Query.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

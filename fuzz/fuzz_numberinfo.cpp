@@ -1,8 +1,8 @@
 // The numerology reading on any text: it may refuse with lumora::Error, never crash.
 #include "FuzzInput.h"
 
-#include "data/Error.h"
-#include "data/uShare.h"
+#include "core/data/Error.h"
+#include "core/data/uShare.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,7 @@
 // The pinyin converter on raw bytes that need not be GBK, with any options and length.
 #include "FuzzInput.h"
 
-#include "divination/HanziToPinyin.h"
+#include "core/readings/HanziToPinyin.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,8 +1,8 @@
 // The phone-number key on any text: it may refuse with lumora::Error, never crash.
 #include "FuzzInput.h"
 
-#include "data/Error.h"
-#include "divination/PhoneReading.h"
+#include "core/data/Error.h"
+#include "core/readings/PhoneReading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,11 +1,11 @@
-#include "almanac/DailyAlmanac.h"
-#include "almanac/DayHours.h"
+#include "core/almanac/DailyAlmanac.h"
+#include "core/almanac/DayHours.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
-#include "data/Error.h"
-#include "data/Query.h"
-#include "data/uShare.h"
+#include "core/data/Error.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
-#include "calendar/Anniversary.h"
-#include "calendar/CalendarFeed.h"
+#include "core/feeds/Anniversary.h"
+#include "core/feeds/CalendarFeed.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"

@@ -1,4 +1,4 @@
-#include "almanac/BodySigns.h"
+#include "core/readings/BodySigns.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"

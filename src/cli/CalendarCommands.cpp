@@ -1,13 +1,13 @@
-#include "calendar/ConceptionChart.h"
-#include "calendar/DateCn.h"
+#include "core/readings/ConceptionChart.h"
+#include "core/calendar/DateCn.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/MonthGrid.h"
-#include "data/Error.h"
-#include "data/Query.h"
-#include "data/uShare.h"
+#include "core/data/Error.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
 
 #include <QDate>
 #include <QVarLengthArray>

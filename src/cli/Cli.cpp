@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 
-#include "almanac/DailyAlmanac.h"
+#include "core/almanac/DailyAlmanac.h"
 #include "cli/ArgumentText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"

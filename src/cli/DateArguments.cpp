@@ -1,9 +1,9 @@
 #include "cli/DateArguments.h"
 
-#include "almanac/DailyAlmanac.h"
-#include "calendar/DateCn.h"
+#include "core/almanac/DailyAlmanac.h"
+#include "core/calendar/DateCn.h"
 #include "cli/ArgumentText.h"
-#include "data/uShare.h"
+#include "core/data/uShare.h"
 
 #include <QRegularExpression>
 

@@ -2,8 +2,8 @@
 
 #include "cli/Cli.h"
 #include "cli/DateArguments.h"
-#include "data/Error.h"
-#include "data/SafeFileWriting.h"
+#include "core/data/Error.h"
+#include "core/data/SafeFileWriting.h"
 
 namespace lumora::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the commands that write iCalendar feeds share: the span options and the output.
 
-#include "calendar/IcsFeed.h"
+#include "core/feeds/IcsFeed.h"
 #include "cli/Commands.h"
 
 #include <QDate>

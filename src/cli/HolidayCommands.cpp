@@ -1,13 +1,13 @@
-#include "calendar/CalendarFeed.h"
-#include "calendar/Holidays.h"
+#include "core/feeds/CalendarFeed.h"
+#include "core/calendar/Holidays.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
-#include "data/Error.h"
-#include "data/Query.h"
-#include "data/uShare.h"
+#include "core/data/Error.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
 
 namespace lumora::cli {
 namespace {

@@ -1,7 +1,7 @@
 #include "cli/MonthGrid.h"
 
-#include "calendar/DateCn.h"
-#include "calendar/MonthSheet.h"
+#include "core/calendar/DateCn.h"
+#include "core/calendar/MonthSheet.h"
 
 #include <QDate>
 #include <QStringView>

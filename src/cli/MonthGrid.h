@@ -1,7 +1,7 @@
 #pragma once
 // The perpetual calendar's month as terminal text: what `lumora-cli month` prints.
 
-#include "calendar/Holidays.h"
+#include "core/calendar/Holidays.h"
 
 #include <QDate>
 #include <QMap>

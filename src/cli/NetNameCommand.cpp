@@ -1,8 +1,8 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "data/LatinCase.h"
-#include "divination/NetName.h"
+#include "core/data/LatinCase.h"
+#include "core/readings/NetName.h"
 
 #include <exception>
 

@@ -1,11 +1,11 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "data/Error.h"
-#include "data/NumberReading.h"
-#include "data/Query.h"
-#include "data/uShare.h"
-#include "divination/PhoneReading.h"
+#include "core/data/Error.h"
+#include "core/readings/NumberReading.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
+#include "core/readings/PhoneReading.h"
 
 namespace lumora::cli {
 namespace {

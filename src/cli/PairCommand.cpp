@@ -1,10 +1,10 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "data/Error.h"
-#include "data/Query.h"
-#include "data/uShare.h"
-#include "divination/ZodiacPairing.h"
+#include "core/data/Error.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
+#include "core/readings/ZodiacPairing.h"
 
 #include <algorithm>
 #include <array>

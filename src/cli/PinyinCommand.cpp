@@ -1,7 +1,7 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "divination/HanziToPinyin.h"
+#include "core/readings/HanziToPinyin.h"
 
 namespace lumora::cli {
 namespace {

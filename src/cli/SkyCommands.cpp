@@ -1,5 +1,5 @@
-#include "calendar/DateCn.h"
-#include "calendar/SkyEvents.h"
+#include "core/calendar/DateCn.h"
+#include "core/sky/SkyEvents.h"
 #include "cli/ArgumentText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"

@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "data/LocalPath.h"
+#include "core/data/LocalPath.h"
 
 #include <QCoreApplication>
 #include <QFile>

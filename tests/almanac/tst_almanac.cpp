@@ -1,5 +1,5 @@
-#include "almanac/DailyAlmanac.h"
-#include "almanac/lumora.h"
+#include "core/almanac/DailyAlmanac.h"
+#include "ui/almanac/lumora.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"

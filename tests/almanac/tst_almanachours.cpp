@@ -2,11 +2,11 @@
 // coloured, follows the day after "测算", empties for a day without data, shows every
 // hour's 宜 and 忌 when the mouse rests on it, and fits the window.
 
-#include "almanac/DayHours.h"
-#include "almanac/HoursView.h"
-#include "almanac/lumora.h"
-#include "data/Query.h"
-#include "data/uShare.h"
+#include "core/almanac/DayHours.h"
+#include "ui/almanac/HoursView.h"
+#include "ui/almanac/lumora.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"

@@ -1,8 +1,8 @@
 // The body-sign window: the seven signs' texts as shown, the hidden tab strip, several
 // windows at once.
 
-#include "almanac/BodySigns.h"
-#include "almanac/UntOnther.h"
+#include "core/readings/BodySigns.h"
+#include "ui/readings/UntOnther.h"
 #include "support/Clipping.h"
 #include "support/Controls.h"
 #include "support/WindowTest.h"

@@ -1,11 +1,11 @@
 // The hour-level almanac and the calendar's day notes, read from the built data file and
 // from small fixtures that hold one fault each.
 
-#include "almanac/DayHours.h"
-#include "almanac/DayNotes.h"
-#include "data/Error.h"
-#include "data/Query.h"
-#include "data/uShare.h"
+#include "core/almanac/DayHours.h"
+#include "core/almanac/DayNotes.h"
+#include "core/data/Error.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,13 +1,13 @@
-#include "almanac/BirthAnimal.h"
-#include "almanac/BranchRelations.h"
-#include "almanac/DayEntryReading.h"
-#include "almanac/DaySearch.h"
-#include "almanac/DaySearchMemo.h"
-#include "calendar/DateCn.h"
-#include "calendar/StemBranch.h"
-#include "data/Error.h"
-#include "data/Query.h"
-#include "data/uShare.h"
+#include "core/almanac/BirthAnimal.h"
+#include "core/almanac/BranchRelations.h"
+#include "core/almanac/DayEntryReading.h"
+#include "core/almanac/DaySearch.h"
+#include "core/almanac/DaySearchMemo.h"
+#include "core/calendar/DateCn.h"
+#include "core/calendar/StemBranch.h"
+#include "core/data/Error.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,11 +1,11 @@
 // The auspicious-day and wedding-day search windows: their states on opening, what the
 // user's choices make of the search's conditions, printing, one window per opening.
 
-#include "almanac/UntJiDay.h"
-#include "almanac/UntJihunDay.h"
-#include "almanac/WeddingBanner.h"
-#include "almanac/lumora.h"
-#include "data/uShare.h"
+#include "ui/almanac/UntJiDay.h"
+#include "ui/almanac/UntJihunDay.h"
+#include "ui/almanac/WeddingBanner.h"
+#include "ui/almanac/lumora.h"
+#include "core/data/uShare.h"
 #include "support/Clipping.h"
 #include "support/Controls.h"
 #include "support/WindowTest.h"

@@ -1,8 +1,8 @@
 // The search windows' "导出到日历…": the memo's context menu, opened and clicked as a
 // user does, writes the feed of `lumora-cli search --ics` through the save dialog.
 
-#include "almanac/UntJiDay.h"
-#include "almanac/UntJihunDay.h"
+#include "ui/almanac/UntJiDay.h"
+#include "ui/almanac/UntJihunDay.h"
 #include "cli/Cli.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"

@@ -1,9 +1,9 @@
 // The pictures the program carries drawn at build time: each is, pixel for pixel, what the
 // program draws at ratio 1, and what the windows get at that ratio.
 
-#include "app/Application.h"
-#include "app/Artwork.h"
-#include "app/BakedPixels.h"
+#include "ui/app/Application.h"
+#include "ui/app/Artwork.h"
+#include "ui/app/BakedPixels.h"
 
 #include <QResource>
 #include <QTest>

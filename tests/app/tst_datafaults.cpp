@@ -3,12 +3,12 @@
 // windows stay silent and keep what they showed; none crashes, and the folder is left
 // exactly as it was. And each window reading good files from a folder named in GBK.
 
-#include "almanac/UntJiDay.h"
-#include "almanac/UntJihunDay.h"
-#include "almanac/lumora.h"
-#include "data/DataFolder.h"
-#include "divination/SxPeid.h"
-#include "divination/Unt_sjcs.h"
+#include "ui/almanac/UntJiDay.h"
+#include "ui/almanac/UntJihunDay.h"
+#include "ui/almanac/lumora.h"
+#include "core/data/DataFolder.h"
+#include "ui/readings/SxPeid.h"
+#include "ui/readings/Unt_sjcs.h"
 #include "support/BytesNamedFolder.h"
 #include "support/Controls.h"
 #include "support/TamperedDataFile.h"

@@ -1,13 +1,13 @@
 // What a user sees at a scale factor: run once per QT_SCALE_FACTOR (see CMakeLists.txt),
 // on an offscreen screen of 1920 × 1080 device pixels.
 
-#include "almanac/HoursView.h"
-#include "almanac/UntJihunDay.h"
-#include "almanac/WeddingBanner.h"
-#include "app/Artwork.h"
-#include "app/Commands.h"
-#include "app/Uabout.h"
-#include "platform/MessageBoxes.h"
+#include "ui/almanac/HoursView.h"
+#include "ui/almanac/UntJihunDay.h"
+#include "ui/almanac/WeddingBanner.h"
+#include "ui/app/Artwork.h"
+#include "ui/app/Commands.h"
+#include "ui/app/Uabout.h"
+#include "ui/platform/MessageBoxes.h"
 #include "support/Controls.h"
 #include "support/MainWindowTest.h"
 

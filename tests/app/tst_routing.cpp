@@ -1,5 +1,5 @@
-#include "app/ShellTargets.h"
-#include "app/Unt_Main.h"
+#include "ui/app/ShellTargets.h"
+#include "ui/app/Unt_Main.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/MainWindowTest.h"

@@ -1,4 +1,4 @@
-#include "calendar/ConceptionChart.h"
+#include "core/readings/ConceptionChart.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "calendar/DateCn.h"
+#include "core/calendar/DateCn.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The perpetual calendar window, driven offscreen through its spinners and labels.
 
-#include "almanac/DayNotes.h"
-#include "almanac/lumora.h"
-#include "calendar/DateCn.h"
-#include "calendar/DateWin.h"
+#include "core/almanac/DayNotes.h"
+#include "ui/almanac/lumora.h"
+#include "core/calendar/DateCn.h"
+#include "ui/calendar/DateWin.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"

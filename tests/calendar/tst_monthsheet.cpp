@@ -1,5 +1,5 @@
-#include "calendar/DateCn.h"
-#include "calendar/MonthSheet.h"
+#include "core/calendar/DateCn.h"
+#include "core/calendar/MonthSheet.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "calendar/DateCn.h"
-#include "calendar/SkyCalendar.h"
+#include "core/calendar/DateCn.h"
+#include "core/calendar/SkyCalendar.h"
 
 #include <QtTest>
 

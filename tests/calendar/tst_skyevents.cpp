@@ -1,5 +1,5 @@
-#include "calendar/DeltaT.h"
-#include "calendar/SkyEvents.h"
+#include "core/sky/DeltaT.h"
+#include "core/sky/SkyEvents.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The conception chart window: the chart as it comes, editable, never kept.
 
-#include "calendar/ConceptionChart.h"
-#include "calendar/Untabt.h"
+#include "core/readings/ConceptionChart.h"
+#include "ui/readings/Untabt.h"
 #include "support/FakePlatform.h"
 
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 #include "CliRun.h"
-#include "almanac/BodySigns.h"
+#include "core/readings/BodySigns.h"
 #include "cli/Cli.h"
 
 #include <QtTest>

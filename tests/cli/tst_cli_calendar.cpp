@@ -2,7 +2,7 @@
 #include "cli/Cli.h"
 #include "cli/MonthGrid.h"
 
-#include "calendar/ConceptionChart.h"
+#include "core/readings/ConceptionChart.h"
 
 #include <QRegularExpression>
 #include <QtTest>

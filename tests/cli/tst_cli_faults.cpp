@@ -2,7 +2,7 @@
 // written, and a megabyte of text in place of every argument.
 
 #include "CliRun.h"
-#include "data/LocalPath.h"
+#include "core/data/LocalPath.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/TmpfsMount.h"
 #include "support/BytesNamedFolder.h"

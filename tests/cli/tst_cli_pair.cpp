@@ -4,7 +4,7 @@
 
 #include "CliRun.h"
 #include "cli/Cli.h"
-#include "data/uShare.h"
+#include "core/data/uShare.h"
 #include "support/PairingFixture.h"
 
 #include <QDir>

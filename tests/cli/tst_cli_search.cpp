@@ -1,7 +1,7 @@
 #include "CliRun.h"
-#include "almanac/DaySearch.h"
+#include "core/almanac/DaySearch.h"
 #include "cli/Cli.h"
-#include "data/uShare.h"
+#include "core/data/uShare.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,7 +1,7 @@
 // The content code of the stored pairing texts: DecodeContent and its inverse.
 
-#include "data/Error.h"
-#include "data/uShare.h"
+#include "core/data/Error.h"
+#include "core/data/uShare.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

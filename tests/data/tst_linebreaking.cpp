@@ -1,4 +1,4 @@
-#include "data/LineBreaking.h"
+#include "core/data/LineBreaking.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "data/Error.h"
-#include "data/NumberReading.h"
-#include "data/Numerology.h"
-#include "data/NumerologyTable.h"
-#include "data/uShare.h"
+#include "core/data/Error.h"
+#include "core/readings/NumberReading.h"
+#include "core/readings/Numerology.h"
+#include "core/readings/NumerologyTable.h"
+#include "core/data/uShare.h"
 
 #include <QtTest>
 

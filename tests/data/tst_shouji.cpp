@@ -2,10 +2,10 @@
 // key a phone number can give, titles and verdicts those of the numerology number the key
 // stands for, and a reading of its own for each.
 
-#include "data/NumerologyTable.h"
-#include "data/Query.h"
-#include "data/uShare.h"
-#include "divination/PhoneReading.h"
+#include "core/readings/NumerologyTable.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
+#include "core/readings/PhoneReading.h"
 
 #include <QRegularExpression>
 #include <QtTest>

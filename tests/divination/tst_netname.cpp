@@ -1,7 +1,7 @@
 // The net-name reading and its window.
 
-#include "divination/NetName.h"
-#include "divination/UntWangm.h"
+#include "core/readings/NetName.h"
+#include "ui/readings/UntWangm.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"

@@ -1,10 +1,10 @@
 // The QQ-number, any-number and phone-number windows, driven by typing as a user does.
 
-#include "data/NumberReading.h"
-#include "data/uShare.h"
-#include "divination/UntQQ.h"
-#include "divination/Unt_sjcs.h"
-#include "divination/Untonteher.h"
+#include "core/readings/NumberReading.h"
+#include "core/data/uShare.h"
+#include "ui/readings/UntQQ.h"
+#include "ui/readings/Unt_sjcs.h"
+#include "ui/readings/Untonteher.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"

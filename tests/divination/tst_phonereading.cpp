@@ -1,7 +1,7 @@
-#include "data/Error.h"
-#include "data/Query.h"
-#include "data/uShare.h"
-#include "divination/PhoneReading.h"
+#include "core/data/Error.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
+#include "core/readings/PhoneReading.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,5 +1,5 @@
-#include "divination/HanziToPinyin.h"
-#include "divination/PinyinTable.h"
+#include "core/readings/HanziToPinyin.h"
+#include "core/readings/PinyinTable.h"
 
 #include <QStringEncoder>
 #include <QtTest>

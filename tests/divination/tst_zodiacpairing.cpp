@@ -1,10 +1,10 @@
 // The zodiac pairing window, driven as a user does, on the built VeltaBirth.dll and on a
 // small fixture; and the pieces of the reading it is built from.
 
-#include "data/Query.h"
-#include "data/uShare.h"
-#include "divination/SxPeid.h"
-#include "divination/ZodiacPairing.h"
+#include "core/data/Query.h"
+#include "core/data/uShare.h"
+#include "ui/readings/SxPeid.h"
+#include "core/readings/ZodiacPairing.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/TmpfsMount.h"
 #include "support/Controls.h"

@@ -1,13 +1,13 @@
 // The forms kit, under a non-Chinese locale, as every window meets it.
 
-#include "forms/ClickableLabel.h"
-#include "forms/DateLists.h"
-#include "forms/EditableList.h"
-#include "forms/FormFonts.h"
-#include "forms/FormRows.h"
-#include "forms/FormWindow.h"
-#include "forms/FrameCachingStyle.h"
-#include "forms/Opener.h"
+#include "ui/forms/ClickableLabel.h"
+#include "ui/forms/DateLists.h"
+#include "ui/forms/EditableList.h"
+#include "ui/forms/FormFonts.h"
+#include "ui/forms/FormRows.h"
+#include "ui/forms/FormWindow.h"
+#include "ui/forms/FrameCachingStyle.h"
+#include "ui/forms/Opener.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 

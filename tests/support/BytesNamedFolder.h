@@ -4,7 +4,7 @@
 // copy, link or move. It removes what it holds itself: QDir reads names as UTF-8 and
 // could not.
 
-#include "data/LocalPath.h"
+#include "core/data/LocalPath.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -2,7 +2,7 @@
 // A platform for tests: records what the windows asked for and answers as told, so no
 // test ever blocks on a dialog. Install it with lumora::PlatformScope.
 
-#include "platform/Platform.h"
+#include "ui/platform/Platform.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // a shown main window, and ends with every window closed (the exit question answered Yes)
 // and freed.
 
-#include "app/Unt_Main.h"
+#include "ui/app/Unt_Main.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Rewrites dist/icons/lumora.svg, the installed application icon: the seal that
-# src/app/Artwork.cpp paints at run time (a cinnabar rounded square, a gold rim, 历 in
+# src/ui/app/Artwork.cpp paints at run time (a cinnabar rounded square, a gold rim, 历 in
 # gold), on the same 64-unit grid. The glyph is stored as an outline taken from Noto Serif
 # CJK SC Bold, so the icon looks the same wherever it is shown. Needs g++, pkg-config,
 # Qt 6 base and fonts-noto-cjk (scripts/setup-deps installs them).
