@@ -5,7 +5,7 @@
 #include "cli/DateArguments.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
 #include "core/readings/ConceptionChart.h"
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
@@ -7,7 +7,7 @@
 #include "cli/MonthGrid.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 
 #include <QDate>
 #include <QVarLengthArray>

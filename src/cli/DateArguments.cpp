@@ -1,9 +1,9 @@
 #include "cli/DateArguments.h"
 
 #include "core/almanac/DailyAlmanac.h"
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "cli/ArgumentText.h"
-#include "core/data/uShare.h"
+#include "core/data/PickedDate.h"
 
 #include <QRegularExpression>
 

@@ -7,7 +7,7 @@
 #include "cli/FeedOutput.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 
 namespace lumora::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/MonthGrid.h"
 
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/MonthSheet.h"
 
 #include <QDate>

@@ -16,7 +16,7 @@ namespace lumora::cli {
 // 256-colour palette that read on dark and light terminals; without it the text is plain
 // and the same whatever `today` is. A day in `holidays` has 休 or 班 after its number, in
 // red or grey when in colour. `year` is
-// kFirstComputedCnYear..kLastComputedCnYear (DateCn.h), `month` 1..12.
+// kFirstComputedCnYear..kLastComputedCnYear (LunarCalendar.h), `month` 1..12.
 QString monthGridText(int year, int month, bool colour, const QDate& today,
                       const QMap<QDate, HolidayDay>& holidays = {});
 

@@ -4,7 +4,8 @@
 #include "core/data/Error.h"
 #include "core/readings/NumberReading.h"
 #include "core/data/Query.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
+#include "core/readings/Numerology.h"
 #include "core/readings/PhoneReading.h"
 
 namespace lumora::cli {
@@ -46,7 +47,7 @@ int number(const Invocation& invocation, QTextStream& out, QTextStream& err)
     }
     QString entry;
     try {
-        entry = numberinfostr(typed);
+        entry = numerologyReading(typed);
     } catch (const Error& error) {
         err << error.message() << '\n';
         return ExitBadInput;

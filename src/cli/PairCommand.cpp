@@ -3,7 +3,7 @@
 #include "cli/Commands.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 #include "core/readings/ZodiacPairing.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
 #include "core/data/Error.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/sky/SkyEvents.h"
 #include "cli/ArgumentText.h"
 #include "cli/Commands.h"

@@ -1,5 +1,5 @@
 #include "core/almanac/DailyAlmanac.h"
-#include "ui/almanac/lumora.h"
+#include "ui/almanac/AlmanacWindow.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"
@@ -39,7 +39,7 @@ const QStringList kMemo20150609{
 };
 
 // Types the three texts into the window's lists and presses "测算".
-void query(const TFormLumora* window, const QString& year, const QString& month, const QString& day)
+void query(const AlmanacWindow* window, const QString& year, const QString& month, const QString& day)
 {
     typeInto(control<QComboBox>(window, "SYear"), year);
     typeInto(control<QComboBox>(window, "SMonth"), month);
@@ -47,23 +47,23 @@ void query(const TFormLumora* window, const QString& year, const QString& month,
     QTest::mouseClick(control<QPushButton>(window, "RzBitBtn1"), Qt::LeftButton);
 }
 
-QString listText(const TFormLumora* window, const char* name)
+QString listText(const AlmanacWindow* window, const char* name)
 {
     return control<QComboBox>(window, name)->currentText();
 }
 
-QString overview(const TFormLumora* window)
+QString overview(const AlmanacWindow* window)
 {
     return control<QLabel>(window, "Label1")->text();
 }
 
-QStringList memoLines(const TFormLumora* window)
+QStringList memoLines(const AlmanacWindow* window)
 {
     return control<QPlainTextEdit>(window, "Memo1")->toPlainText().split('\n');
 }
 
 // Moves a day as the user asks: "前一天", "后一天", "Alt+Left" or "Alt+Right".
-void step(TFormLumora* window, const QString& how)
+void step(AlmanacWindow* window, const QString& how)
 {
     if (how == QStringLiteral("前一天") || how == QStringLiteral("后一天")) {
         const char* name = how == QStringLiteral("前一天") ? "previousDayButton" : "nextDayButton";
@@ -77,7 +77,7 @@ void step(TFormLumora* window, const QString& how)
     QTest::keyClick(day, how == QStringLiteral("Alt+Left") ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
 }
 
-bool stepEnabled(const TFormLumora* window, const char* name)
+bool stepEnabled(const AlmanacWindow* window, const char* name)
 {
     return control<QPushButton>(window, name)->isEnabled();
 }
@@ -90,7 +90,7 @@ class TestAlmanacWindow : public WindowTest {
 private Q_SLOTS:
     void openingForTodayShowsTodaysEntry()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         QCOMPARE(window->windowTitle(), QStringLiteral("黄道吉日"));
         QCOMPARE(listText(window, "SYear"), QStringLiteral("2015"));
         QCOMPARE(listText(window, "SMonth"), QStringLiteral("06"));
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
     void openerTextsAreQueriedAsTyped()
     {
-        QPointer<TFormLumora> window =
+        QPointer<AlmanacWindow> window =
             ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("6"), QStringLiteral("9"));
         QCOMPARE(listText(window, "SMonth"), QStringLiteral("6"));
         QCOMPARE(overview(window), QStringLiteral("2015-6-9  农历乙未年四月廿三 星期二"));
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, month);
         QFETCH(QString, day);
         QFETCH(QString, tip);
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         const QString before = overview(window);
         query(window, year, month, day);
         QCOMPARE(fake.tips, QStringList{tip});
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QFETCH(QString, month);
         QFETCH(QString, day);
         QFETCH(QString, memo);
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         QCOMPARE(memoLines(window), kMemo20150609);
         query(window, year, month, day);
         QVERIFY(overview(window).isEmpty());
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QFETCH(QStringList, typed);
         QFETCH(QString, how);
         QFETCH(QString, overview);
-        QPointer<TFormLumora> window = ShowDailyAlmanac(); // shows 2015-06-09
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac(); // shows 2015-06-09
         typeInto(control<QComboBox>(window, "SYear"), typed[0]);
         typeInto(control<QComboBox>(window, "SMonth"), typed[1]);
         typeInto(control<QComboBox>(window, "Sday"), typed[2]);
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QFETCH(QStringList, day);
         QFETCH(bool, previous);
         QFETCH(bool, next);
-        QPointer<TFormLumora> window = ShowDailyAlmanac(day[0], day[1], day[2]);
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac(day[0], day[1], day[2]);
         QCOMPARE(stepEnabled(window, "previousDayButton"), previous);
         QCOMPARE(stepEnabled(window, "nextDayButton"), next);
         const QString shown = control<QPlainTextEdit>(window, "Memo1")->toPlainText();
@@ -259,7 +259,7 @@ private Q_SLOTS:
 
     void typingADaySetsTheStepsAnew()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // Beside "测算", in order, and all inside the window.
         int left = 0;
@@ -280,7 +280,7 @@ private Q_SLOTS:
 
     void enterInTheListsQueriesAndEscapeCloses()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("2012"));
         typeInto(control<QComboBox>(window, "SMonth"), QStringLiteral("12"));
         auto* day = control<QComboBox>(window, "Sday");
@@ -297,7 +297,7 @@ private Q_SLOTS:
 
     void resultMemoIgnoresTyping()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         auto* memo = control<QPlainTextEdit>(window, "Memo1");
         activate(window);
         QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -309,7 +309,7 @@ private Q_SLOTS:
 
     void printSendsTheMemoOnlyWhenItHasText()
     {
-        QPointer<TFormLumora> window =
+        QPointer<AlmanacWindow> window =
             ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("2"), QStringLiteral("30"));
         QTest::mouseClick(control<QPushButton>(window, "RzBitBtn3"), Qt::LeftButton);
         QVERIFY(fake.printedMemos.isEmpty());
@@ -323,17 +323,17 @@ private Q_SLOTS:
 
     void windowsAreIndependentAndFreeThemselves()
     {
-        QPointer<TFormLumora> first =
+        QPointer<AlmanacWindow> first =
             ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
-        QPointer<TFormLumora> second =
+        QPointer<AlmanacWindow> second =
             ShowDailyAlmanac(QStringLiteral("2016"), QStringLiteral("02"), QStringLiteral("29"));
         QVERIFY(first != second);
-        QCOMPARE(FormLumora, second.data());
+        QCOMPARE(lastAlmanacWindow, second.data());
 
         QTest::mouseClick(control<QPushButton>(first, "RzBitBtn2"), Qt::LeftButton);
         deleteClosedWindows();
         QVERIFY(first.isNull());
-        QVERIFY(FormLumora == nullptr);
+        QVERIFY(lastAlmanacWindow == nullptr);
         QVERIFY(second->isVisible());
         QTest::mouseClick(control<QPushButton>(second, "RzBitBtn1"), Qt::LeftButton);
         QVERIFY(overview(second).startsWith(QStringLiteral("2016-02-29  ")));
@@ -355,7 +355,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, date);
         const QStringList parts = date.split(u'-');
-        QPointer<TFormLumora> window = ShowDailyAlmanac(parts[0], parts[1], parts[2]);
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac(parts[0], parts[1], parts[2]);
         QCOMPARE(window->font().styleStrategy(), QFont::PreferNoShaping);
         auto* glossary = control<QPlainTextEdit>(window, "Memo2");
         const auto pictures = [&] {
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("今社会上多已滥用属阴宅择日时属阴宅须辨别之。")));
         QVERIFY(lines.contains(QStringLiteral("事(2)新设店铺商行或新厂开幕等事")));
         QCOMPARE(lines.last(), QStringLiteral("挂匾 ：指悬挂招牌或各种匾额"));
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         const auto* glossary = control<QPlainTextEdit>(window, "Memo2");
         QVERIFY(glossary->isReadOnly());
         QCOMPARE(glossary->toPlainText(), almanacGlossary());

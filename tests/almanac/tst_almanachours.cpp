@@ -4,9 +4,9 @@
 
 #include "core/almanac/DayHours.h"
 #include "ui/almanac/HoursView.h"
-#include "ui/almanac/lumora.h"
+#include "ui/almanac/AlmanacWindow.h"
 #include "core/data/Query.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"
@@ -25,7 +25,7 @@ namespace {
 const QString kFacts20150609 =
     QStringLiteral("值神:天牢(黑道)  星宿:翼火蛇(凶)  吉神方位:喜神西南 福神西北 财神西南 阳贵正西 阴贵西北");
 
-void query(const TFormLumora* window, const QString& year, const QString& month, const QString& day)
+void query(const AlmanacWindow* window, const QString& year, const QString& month, const QString& day)
 {
     typeInto(control<QComboBox>(window, "SYear"), year);
     typeInto(control<QComboBox>(window, "SMonth"), month);
@@ -33,13 +33,13 @@ void query(const TFormLumora* window, const QString& year, const QString& month,
     QTest::mouseClick(control<QPushButton>(window, "RzBitBtn1"), Qt::LeftButton);
 }
 
-HoursView* view(const TFormLumora* window)
+HoursView* view(const AlmanacWindow* window)
 {
     return control<HoursView>(window, "HoursView");
 }
 
 // The facts as painted, line breaks read as blanks.
-QString facts(const TFormLumora* window)
+QString facts(const AlmanacWindow* window)
 {
     return view(window)->factLines().join(u' ').simplified();
 }
@@ -80,7 +80,7 @@ class TestAlmanacHours : public WindowTest {
 private Q_SLOTS:
     void opensWithTheDaysHours()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac(); // today pinned to 2015-06-09
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac(); // today pinned to 2015-06-09
         QCOMPARE(control<QGroupBox>(window, "HoursPanel")->title(), QStringLiteral("时辰吉凶："));
         QCOMPARE(facts(window), kFacts20150609.simplified());
         HoursView* hours = view(window);
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(QString, tip);
-        QPointer<TFormLumora> window =
+        QPointer<AlmanacWindow> window =
             ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("6"), QStringLiteral("9"));
         QCOMPARE(hourTipAt(view(window), row, column), tip);
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
     // where it stands on other days.
     void factsNameTheHoliday()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         const QRect table = view(window)->cellRect(0, 0);
         query(window, QStringLiteral("2015"), QStringLiteral("2"), QStringLiteral("28"));
         QVERIFY2(facts(window).endsWith(QStringLiteral("节假日:春节（班）")), qPrintable(facts(window)));
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
     void followsTheDayAndEmptiesWithoutData()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         query(window, QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("30"));
         QVERIFY2(facts(window).startsWith(QStringLiteral("值神:天德(黄道) 星宿:")), qPrintable(facts(window)));
         QCOMPARE(view(window)->cellText(0, HoursView::GanZhi), QStringLiteral("庚子")); // a 丁 day begins with 庚子
@@ -169,7 +169,7 @@ private Q_SLOTS:
     // keeps its size.
     void factsNameTheTermAndTheNewMoon()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         const QSize size = view(window)->size();
         query(window, QStringLiteral("2024"), QStringLiteral("12"), QStringLiteral("21"));
         QVERIFY2(facts(window).endsWith(QStringLiteral("节气:冬至 17:20:35")), qPrintable(facts(window)));
@@ -180,7 +180,7 @@ private Q_SLOTS:
 
     void fitsTheWindowWithoutCuttingAnything()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         HoursView* hours = view(window);
         QCOMPARE(hours->size(), hours->sizeHint());
@@ -198,7 +198,7 @@ private Q_SLOTS:
 
     void screenReadersGetTheText()
     {
-        QPointer<TFormLumora> window = ShowDailyAlmanac();
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac();
         const QStringList lines = view(window)->accessibleDescription().split(u'\n');
         QCOMPARE(lines.size(), 3 + kDoubleHourCount);
         QCOMPARE(lines[0], QStringLiteral("值神:天牢(黑道)"));

@@ -2,7 +2,7 @@
 // windows at once.
 
 #include "core/readings/BodySigns.h"
-#include "ui/readings/UntOnther.h"
+#include "ui/readings/BodySignWindow.h"
 #include "support/Clipping.h"
 #include "support/Controls.h"
 #include "support/WindowTest.h"
@@ -42,10 +42,10 @@ QByteArray gbkDigest(const QString& text)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-TFormOnther* open(const QString& title, int page)
+BodySignWindow* open(const QString& title, int page)
 {
     ShowBodySignDivination(title, page);
-    return FormOnther;
+    return lastBodySignWindow;
 }
 
 } // namespace
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(int, page);
         QFETCH(int, lines);
         QFETCH(QByteArray, digest);
-        QPointer<TFormOnther> window = open(title, page);
+        QPointer<BodySignWindow> window = open(title, page);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(pages(window)->currentIndex(), page);
@@ -129,7 +129,7 @@ private Q_SLOTS:
 
     void noteNamesTheDoubleHoursInNavy()
     {
-        const TFormOnther* window = open(QStringLiteral("面热测吉凶"), 1);
+        const BodySignWindow* window = open(QStringLiteral("面热测吉凶"), 1);
         const auto* note = control<QLabel>(window, "RzLabel1");
         QCOMPARE(note->text(), QStringLiteral("说明：\n"
                                               "   子时为23点-1点 丑时为1点-3点 寅时为3点-5点 卯时为5点-7点\n"
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     void keyboardCannotTurnThePage()
     {
-        TFormOnther* window = open(QStringLiteral("眼跳测吉凶"), 4);
+        BodySignWindow* window = open(QStringLiteral("眼跳测吉凶"), 4);
         activate(window);
         const_cast<QPlainTextEdit*>(shownMemo(window))->setFocus();
         for (const auto modifiers :
@@ -154,17 +154,17 @@ private Q_SLOTS:
 
     void windowsStandSideBySide()
     {
-        QPointer<TFormOnther> eye = open(QStringLiteral("眼跳测吉凶"), 4);
-        QPointer<TFormOnther> ear = open(QStringLiteral("耳鸣测吉凶"), 6);
+        QPointer<BodySignWindow> eye = open(QStringLiteral("眼跳测吉凶"), 4);
+        QPointer<BodySignWindow> ear = open(QStringLiteral("耳鸣测吉凶"), 6);
         QVERIFY(eye != ear);
-        QCOMPARE(FormOnther, ear.data());
+        QCOMPARE(lastBodySignWindow, ear.data());
         QVERIFY(eye->isVisible() && ear->isVisible());
         QVERIFY(fake.modalDialogs.isEmpty());
 
         eye->close();
         deleteClosedWindows();
         QVERIFY(eye.isNull());
-        QVERIFY(FormOnther == nullptr);
+        QVERIFY(lastBodySignWindow == nullptr);
         QVERIFY(ear->isVisible());
         QCOMPARE(ear->windowTitle(), QStringLiteral("耳鸣测吉凶"));
         QCOMPARE(shownMemo(ear)->toPlainText(), bodySignText(6));
@@ -175,7 +175,7 @@ private Q_SLOTS:
     // one stood, and none leaves the screen however many are opened.
     void windowsOpenInACascade()
     {
-        QList<QPointer<TFormOnther>> windows;
+        QList<QPointer<BodySignWindow>> windows;
         for (int page = 0; page < 3; ++page)
             windows << open(QStringLiteral("吉凶"), page);
         const QPoint first = windows[0]->pos();
@@ -212,7 +212,7 @@ private Q_SLOTS:
     void aNumberThatIsNoPageShowsOnlyTheNote()
     {
         for (const int page : {-1, 7}) {
-            QPointer<TFormOnther> window = open(QStringLiteral("吉凶"), page);
+            QPointer<BodySignWindow> window = open(QStringLiteral("吉凶"), page);
             QVERIFY(window->isVisible());
             QVERIFY(!pages(window)->isVisible());
             QVERIFY(control<QLabel>(window, "RzLabel1")->isVisible());

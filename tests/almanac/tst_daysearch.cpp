@@ -3,11 +3,11 @@
 #include "core/almanac/DayEntryReading.h"
 #include "core/almanac/DaySearch.h"
 #include "core/almanac/DaySearchMemo.h"
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/StemBranch.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,11 +1,11 @@
 // The auspicious-day and wedding-day search windows: their states on opening, what the
 // user's choices make of the search's conditions, printing, one window per opening.
 
-#include "ui/almanac/UntJiDay.h"
-#include "ui/almanac/UntJihunDay.h"
+#include "ui/almanac/DaySearchWindow.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
 #include "ui/almanac/WeddingBanner.h"
-#include "ui/almanac/lumora.h"
-#include "core/data/uShare.h"
+#include "ui/almanac/AlmanacWindow.h"
+#include "core/data/ConnectionStrings.h"
 #include "support/Clipping.h"
 #include "support/Controls.h"
 #include "support/WindowTest.h"
@@ -35,16 +35,16 @@ enum class Search { Auspicious, Wedding };
 // A person row's lists, in order: objectName stems to which the row's digit is added.
 constexpr std::array kListStems{"Year", "Month", "Day", "Shour", "CBFen"};
 
-TFrmJiDay* openAuspicious(const QString& caption, int mode)
+DaySearchWindow* openAuspicious(const QString& caption, int mode)
 {
     ShowAuspiciousDaySearch(caption, mode);
-    return FrmJiDay;
+    return daySearchWindow;
 }
 
-TFrmJihunDay* openWedding()
+WeddingDaySearchWindow* openWedding()
 {
     ShowWeddingDaySearch();
-    return FrmJihunDay;
+    return weddingDaySearchWindow;
 }
 
 DaySearchForm* open(Search search)
@@ -186,7 +186,7 @@ QAction* menuEntry(const QMenu* menu, const QString& text)
 }
 
 // The date the almanac window shows in its lists, as yyyy-MM-dd.
-QString almanacDay(const TFormLumora* almanac)
+QString almanacDay(const AlmanacWindow* almanac)
 {
     return control<QComboBox>(almanac, "SYear")->currentText() + u'-' +
            control<QComboBox>(almanac, "SMonth")->currentText() + u'-' +
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(bool, listShown);
         QFETCH(bool, wedding);
-        TFrmJiDay* window = openAuspicious(caption, mode);
+        DaySearchWindow* window = openAuspicious(caption, mode);
         QCOMPARE(fake.modalDialogs, QList<QDialog*>{window});
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->FMode, mode);
@@ -268,7 +268,7 @@ private Q_SLOTS:
 
     void auspiciousWindowSaysItsOwnWords()
     {
-        const TFrmJiDay* window = openAuspicious(QStringLiteral("吉日"), 1);
+        const DaySearchWindow* window = openAuspicious(QStringLiteral("吉日"), 1);
         QStringList expected{u"选择日子："_qs, u"吉日内容："_qs};
         for (int person = 1; person <= 6; ++person)
             expected << u"公历"_qs << u"年"_qs << u"月"_qs << u"日"_qs << u"时"_qs << u"分"_qs;
@@ -294,7 +294,7 @@ private Q_SLOTS:
     // narrower box.
     void glossaryIsBrokenToFitItsBox()
     {
-        const TFrmJiDay* window = openAuspicious(QStringLiteral("开市吉日"), 0);
+        const DaySearchWindow* window = openAuspicious(QStringLiteral("开市吉日"), 0);
         const auto* glossary = control<QPlainTextEdit>(window, "Memo2");
         QVERIFY(glossary->isReadOnly());
         const QString shown = glossary->toPlainText();
@@ -332,7 +332,7 @@ private Q_SLOTS:
 
     void pickingAnotherActivityUndoesOnlyTheDisabling()
     {
-        TFrmJiDay* window = openAuspicious(QStringLiteral("吉日"), 1);
+        DaySearchWindow* window = openAuspicious(QStringLiteral("吉日"), 1);
         auto* activities = control<QComboBox>(window, "Sday");
         typeInto(activities, QStringLiteral("开市"));
         for (int person = 3; person <= 6; ++person)
@@ -358,7 +358,7 @@ private Q_SLOTS:
 
     void conditionsAreTheTextsAsTyped()
     {
-        TFrmJiDay* window = openAuspicious(QStringLiteral("开市吉日"), 0);
+        DaySearchWindow* window = openAuspicious(QStringLiteral("开市吉日"), 0);
         click(window, "CB1");
         click(window, "CB4");
         typeBirth(window, 1, {u"1990"_qs, u"5"_qs, u" 01"_qs, u"13"_qs, u"30"_qs});
@@ -378,7 +378,7 @@ private Q_SLOTS:
 
     void searchReplacesTheMemoWithTheReport()
     {
-        TFrmJiDay* window = openAuspicious(QStringLiteral("开市吉日"), 0);
+        DaySearchWindow* window = openAuspicious(QStringLiteral("开市吉日"), 0);
         click(window, "CB1");
         click(window, "CB2");
         typeBirth(window, 1, {u"1990"_qs, u"5"_qs, u"1"_qs, u"未 13"_qs, u"30"_qs});
@@ -401,7 +401,7 @@ private Q_SLOTS:
 
     void searchOfTheWeddingWindowNamesHusbandAndWife()
     {
-        TFrmJihunDay* window = openWedding();
+        WeddingDaySearchWindow* window = openWedding();
         typeInto(list(window, "Year", 1), QStringLiteral("1990"));
         typeInto(list(window, "Year", 2), QStringLiteral("1992"));
         typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("三月以内"));
@@ -420,7 +420,7 @@ private Q_SLOTS:
     // Typed as people say it, a year's span is the list's 一年以年, which the heading shows.
     void aYearTypedAsPeopleSayItIsTheListsItem()
     {
-        TFrmJihunDay* window = openWedding();
+        WeddingDaySearchWindow* window = openWedding();
         typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("一年以内"));
         click(window, "RzBitBtn1");
         QVERIFY2(memoText(window).startsWith(QStringLiteral("测算：一年以年（")), qPrintable(memoText(window)));
@@ -430,7 +430,7 @@ private Q_SLOTS:
     // A field the search cannot read is named in the memo; nothing else is said.
     void searchNamesAFieldItCannotRead()
     {
-        TFrmJiDay* window = openAuspicious(QStringLiteral("入宅吉日"), 0);
+        DaySearchWindow* window = openAuspicious(QStringLiteral("入宅吉日"), 0);
         click(window, "CB1");
         typeInto(list(window, "Year", 1), QStringLiteral("19x0"));
         click(window, "RzBitBtn1");
@@ -444,7 +444,7 @@ private Q_SLOTS:
 
     void weddingWindowOpensWithBothRowsChecked()
     {
-        TFrmJihunDay* window = openWedding();
+        WeddingDaySearchWindow* window = openWedding();
         QCOMPARE(fake.modalDialogs, QList<QDialog*>{window});
         QCOMPARE(window->windowTitle(), QStringLiteral("结婚吉日 嫁娶吉日"));
         QCOMPARE(text(window, "SYear"), QStringLiteral("一月以内"));
@@ -481,7 +481,7 @@ private Q_SLOTS:
     // picture repeats the picture's edge columns.
     void weddingBannerSpansTheWindow()
     {
-        const TFrmJihunDay* window = openWedding();
+        const WeddingDaySearchWindow* window = openWedding();
         auto* banner = control<BannerStrip>(window, "Image1");
         const QImage shown = banner->grab().toImage();
         const QImage picture = banner->picture().toImage();
@@ -542,11 +542,11 @@ private Q_SLOTS:
 
         for (const int line : {0, int(days.last()) + 1}) {
             QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, lineInView(memo, line));
-            QVERIFY2(FormLumora == nullptr, qPrintable(lines[line]));
+            QVERIFY2(lastAlmanacWindow == nullptr, qPrintable(lines[line]));
         }
         for (const int line : {days.first(), days.last()}) {
             QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, lineInView(memo, line));
-            QPointer<TFormLumora> almanac = FormLumora;
+            QPointer<AlmanacWindow> almanac = lastAlmanacWindow;
             QVERIFY2(almanac && almanac->isVisible(), qPrintable(lines[line]));
             QCOMPARE(almanacDay(almanac), lines[line].left(10));
             QVERIFY(control<QLabel>(almanac, "Label1")->text().startsWith(lines[line].left(10) + u"  农历"_qs));
@@ -567,7 +567,7 @@ private Q_SLOTS:
     // cursor.
     void memoMenuOpensTheDayUnderTheCursor()
     {
-        TFrmJiDay* window = openAuspicious(QStringLiteral("开市吉日"), 0);
+        DaySearchWindow* window = openAuspicious(QStringLiteral("开市吉日"), 0);
         click(window, "RzBitBtn1");
         auto* memo = control<QPlainTextEdit>(window, "Memo1");
         const QStringList lines = memoText(window).split(u'\n');
@@ -586,7 +586,7 @@ private Q_SLOTS:
         entry = menuEntry(menu, u"查看当日黄历"_qs);
         QVERIFY(entry && entry->isEnabled());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-        QPointer<TFormLumora> almanac = FormLumora;
+        QPointer<AlmanacWindow> almanac = lastAlmanacWindow;
         QVERIFY(almanac && almanac->isVisible());
         QCOMPARE(almanacDay(almanac), lines[line].left(10));
     }
@@ -600,14 +600,14 @@ private Q_SLOTS:
         QVERIFY(first != second);
         QVERIFY(first->isVisible());
         QCOMPARE(fake.modalDialogs.size(), 2);
-        QDialog* reference = search == Search::Wedding ? static_cast<QDialog*>(FrmJihunDay) : FrmJiDay;
+        QDialog* reference = search == Search::Wedding ? static_cast<QDialog*>(weddingDaySearchWindow) : daySearchWindow;
         QCOMPARE(reference, second.data());
 
         if (search == Search::Auspicious)
             click(second, "RzBitBtn4");
         else
             second->close();
-        QVERIFY(FrmJiDay == nullptr && FrmJihunDay == nullptr);
+        QVERIFY(daySearchWindow == nullptr && weddingDaySearchWindow == nullptr);
         deleteClosedWindows();
         QVERIFY(second.isNull());
         QVERIFY(!first.isNull());

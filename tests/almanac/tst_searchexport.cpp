@@ -1,8 +1,8 @@
 // The search windows' "导出到日历…": the memo's context menu, opened and clicked as a
 // user does, writes the feed of `lumora-cli search --ics` through the save dialog.
 
-#include "ui/almanac/UntJiDay.h"
-#include "ui/almanac/UntJihunDay.h"
+#include "ui/almanac/DaySearchWindow.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
 #include "cli/Cli.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
@@ -82,8 +82,8 @@ private:
 private Q_SLOTS:
     void cleanup()
     {
-        delete FrmJiDay;
-        delete FrmJihunDay;
+        delete daySearchWindow;
+        delete weddingDaySearchWindow;
         fake.modalDialogs.clear();
         fake.saveDialogs.clear();
     }
@@ -92,7 +92,7 @@ private Q_SLOTS:
     void entryFollowsTheStandardOnesAndWaitsForASearch()
     {
         ShowAuspiciousDaySearch(QStringLiteral("嫁娶吉日"), 0);
-        QMenu* menu = openMemoMenu(FrmJiDay);
+        QMenu* menu = openMemoMenu(daySearchWindow);
         QVERIFY(menu != nullptr);
         QAction* entry = entryOf(*menu);
         QVERIFY(entry != nullptr);
@@ -105,8 +105,8 @@ private Q_SLOTS:
         QVERIFY(actions.indexOf(entry) > separator - actions.begin());
         menu->close();
 
-        click(FrmJiDay, "RzBitBtn1");
-        menu = openMemoMenu(FrmJiDay);
+        click(daySearchWindow, "RzBitBtn1");
+        menu = openMemoMenu(daySearchWindow);
         QVERIFY(entryOf(*menu)->isEnabled());
         menu->close();
     }
@@ -116,14 +116,14 @@ private Q_SLOTS:
     void auspiciousWindowWritesTheSearchFeed()
     {
         ShowAuspiciousDaySearch(QStringLiteral("开市吉日"), 0);
-        click(FrmJiDay, "CB1");
-        typeInto(control<QComboBox>(FrmJiDay, "Year1"), QStringLiteral("1990"));
-        typeInto(control<QComboBox>(FrmJiDay, "Month1"), QStringLiteral("5"));
-        typeInto(control<QComboBox>(FrmJiDay, "Day1"), QStringLiteral("1"));
-        click(FrmJiDay, "RzBitBtn1");
+        click(daySearchWindow, "CB1");
+        typeInto(control<QComboBox>(daySearchWindow, "Year1"), QStringLiteral("1990"));
+        typeInto(control<QComboBox>(daySearchWindow, "Month1"), QStringLiteral("5"));
+        typeInto(control<QComboBox>(daySearchWindow, "Day1"), QStringLiteral("1"));
+        click(daySearchWindow, "RzBitBtn1");
 
         fake.saveFileAnswer = folder.filePath(QStringLiteral("开市"));
-        QMenu* menu = openMemoMenu(FrmJiDay);
+        QMenu* menu = openMemoMenu(daySearchWindow);
         QAction* entry = entryOf(*menu);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
 
@@ -141,9 +141,9 @@ private Q_SLOTS:
     void weddingWindowWritesItsDays()
     {
         ShowWeddingDaySearch();
-        click(FrmJihunDay, "RzBitBtn1");
+        click(weddingDaySearchWindow, "RzBitBtn1");
         fake.saveFileAnswer = folder.filePath(QStringLiteral("wedding.ics"));
-        QMenu* menu = openMemoMenu(FrmJihunDay);
+        QMenu* menu = openMemoMenu(weddingDaySearchWindow);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entryOf(*menu)).center());
 
         const ParsedFeed feed = parseIcs(readAll(fake.saveFileAnswer));
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(feed.errors, 0);
         static const QRegularExpression dayLine(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} "));
         const QStringList days =
-            control<QPlainTextEdit>(FrmJihunDay, "Memo1")->toPlainText().split(u'\n').filter(dayLine);
+            control<QPlainTextEdit>(weddingDaySearchWindow, "Memo1")->toPlainText().split(u'\n').filter(dayLine);
         QVERIFY(!days.isEmpty());
         QCOMPARE(feed.events.size(), days.size());
         for (qsizetype i = 0; i < days.size(); ++i) {
@@ -163,10 +163,10 @@ private Q_SLOTS:
     void cancelledDialogWritesNothing()
     {
         ShowAuspiciousDaySearch(QStringLiteral("嫁娶吉日"), 0);
-        click(FrmJiDay, "RzBitBtn1");
+        click(daySearchWindow, "RzBitBtn1");
         fake.saveFileAnswer.clear();
         const QStringList before = QDir(folder.path()).entryList(QDir::Files);
-        QMenu* menu = openMemoMenu(FrmJiDay);
+        QMenu* menu = openMemoMenu(daySearchWindow);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entryOf(*menu)).center());
         QCOMPARE(fake.saveDialogs.size(), 1);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);

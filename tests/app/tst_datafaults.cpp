@@ -3,12 +3,12 @@
 // windows stay silent and keep what they showed; none crashes, and the folder is left
 // exactly as it was. And each window reading good files from a folder named in GBK.
 
-#include "ui/almanac/UntJiDay.h"
-#include "ui/almanac/UntJihunDay.h"
-#include "ui/almanac/lumora.h"
+#include "ui/almanac/DaySearchWindow.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
+#include "ui/almanac/AlmanacWindow.h"
 #include "core/data/DataFolder.h"
-#include "ui/readings/SxPeid.h"
-#include "ui/readings/Unt_sjcs.h"
+#include "ui/readings/ZodiacPairingWindow.h"
+#include "ui/readings/PhoneNumberWindow.h"
 #include "support/BytesNamedFolder.h"
 #include "support/Controls.h"
 #include "support/TamperedDataFile.h"
@@ -58,7 +58,7 @@ QString readThroughWindow(Reader reader)
 {
     switch (reader) {
     case Reader::Almanac: {
-        const TFormLumora* window =
+        const AlmanacWindow* window =
             ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
         return control<QLabel>(window, "Label1")->text() + control<QPlainTextEdit>(window, "Memo1")->toPlainText();
     }
@@ -68,26 +68,26 @@ QString readThroughWindow(Reader reader)
             ShowWeddingDaySearch();
         else
             ShowAuspiciousDaySearch(QStringLiteral("开市吉日"), 0);
-        QWidget* window = reader == Reader::WeddingSearch ? static_cast<QWidget*>(FrmJihunDay) : FrmJiDay;
+        QWidget* window = reader == Reader::WeddingSearch ? static_cast<QWidget*>(weddingDaySearchWindow) : daySearchWindow;
         click(window, "RzBitBtn1");
         return control<QPlainTextEdit>(window, "Memo1")->toPlainText();
     }
     case Reader::Phone: {
         openPhoneNumberWindow();
-        auto* box = control<QLineEdit>(Frm_SJcs, "edtmun");
-        activate(Frm_SJcs);
+        auto* box = control<QLineEdit>(phoneNumberWindow, "edtmun");
+        activate(phoneNumberWindow);
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("13812348901"));
         QTest::keyClick(box, Qt::Key_Return);
         QString shown;
         for (const char* name : {"RzLabel11", "RzLabel10", "RzLabel9", "RzLabel8"})
-            shown += control<QLabel>(Frm_SJcs, name)->text();
+            shown += control<QLabel>(phoneNumberWindow, name)->text();
         return shown;
     }
     case Reader::Pairing:
         openZodiacPairingWindow();
-        click(Frm_SxPeid, "RzBitBtn1");
-        return Frm_SxPeid->RzMemo1->toPlainText() + Frm_SxPeid->FPairName;
+        click(zodiacPairingWindow, "RzBitBtn1");
+        return zodiacPairingWindow->RzMemo1->toPlainText() + zodiacPairingWindow->FPairName;
     }
     return {};
 }
@@ -191,7 +191,7 @@ private Q_SLOTS:
         // the damaged one.
         fake.errors.clear();
         DataFolderScope folder(dir.path());
-        const TFormLumora* window = ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("6"), QStringLiteral("8"));
+        const AlmanacWindow* window = ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("6"), QStringLiteral("8"));
         QVERIFY(!control<QPlainTextEdit>(window, "Memo1")->toPlainText().isEmpty());
         typeInto(control<QComboBox>(window, "Sday"), QStringLiteral("9"));
         click(window, "RzBitBtn1");

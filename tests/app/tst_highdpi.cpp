@@ -2,11 +2,11 @@
 // on an offscreen screen of 1920 × 1080 device pixels.
 
 #include "ui/almanac/HoursView.h"
-#include "ui/almanac/UntJihunDay.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
 #include "ui/almanac/WeddingBanner.h"
 #include "ui/app/Artwork.h"
 #include "ui/app/Commands.h"
-#include "ui/app/Uabout.h"
+#include "ui/app/AboutWindow.h"
 #include "ui/platform/MessageBoxes.h"
 #include "support/Controls.h"
 #include "support/MainWindowTest.h"
@@ -138,7 +138,7 @@ private Q_SLOTS:
             compareWithStretched(ownPainting(*dial), oneX);
         } else if (picture == u"wedding banner") {
             ShowWeddingDaySearch();
-            auto* banner = control<BannerStrip>(FrmJihunDay, "Image1");
+            auto* banner = control<BannerStrip>(weddingDaySearchWindow, "Image1");
             compareWithStretched(banner->picture().toImage(), weddingBanner().toImage());
         } else if (picture == u"menu seal") {
             const QAction* entry = control<QAction>(main.get(), "dxBarButton5");
@@ -210,7 +210,7 @@ private Q_SLOTS:
         if (screenRatio() == 1)
             QCOMPARE(scrolled, QStringList());
         if (screenRatio() == 2) {
-            QVERIFY(scrolled.contains(QStringLiteral("Frmmain")));
+            QVERIFY(scrolled.contains(QStringLiteral("TFrmmain")));
             const auto* page = control<QScrollArea>(main.get(), "ScreenFitScrollArea")->widget();
             QCOMPARE(page->minimumWidth(), 800);
         }

@@ -3,16 +3,16 @@
 // window still answers. Times are measured in bench/, not here: QTest's watchdog is the
 // only clock.
 
-#include "ui/almanac/UntJiDay.h"
-#include "ui/almanac/UntJihunDay.h"
-#include "ui/almanac/lumora.h"
-#include "ui/app/Unt_Main.h"
-#include "ui/calendar/DateWin.h"
+#include "ui/almanac/DaySearchWindow.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
+#include "ui/almanac/AlmanacWindow.h"
+#include "ui/app/MainWindow.h"
+#include "ui/calendar/PerpetualCalendarWindow.h"
 #include "core/data/DataFolder.h"
-#include "ui/readings/UntQQ.h"
-#include "ui/readings/UntWangm.h"
-#include "ui/readings/Unt_sjcs.h"
-#include "ui/readings/Untonteher.h"
+#include "ui/readings/QQNumberWindow.h"
+#include "ui/readings/NetNameWindow.h"
+#include "ui/readings/PhoneNumberWindow.h"
+#include "ui/readings/AnyNumberWindow.h"
 #include "ui/forms/OneLineLabel.h"
 #include "support/Controls.h"
 #include "support/HugeDayRow.h"
@@ -52,20 +52,20 @@ template <void (&opener)(), auto& instance> QWidget* openedBy()
 const QList<WindowCase>& windowCases()
 {
     static const QList<WindowCase> cases{
-        {"main window", [] { return static_cast<QWidget*>(new TFrmmain); }, "RzButton57"},
+        {"main window", [] { return static_cast<QWidget*>(new MainWindow); }, "RzButton57"},
         {"黄道吉日", [] { return static_cast<QWidget*>(ShowDailyAlmanac()); }, "RzBitBtn1"},
         {"吉日查询",
          [] {
              ShowAuspiciousDaySearch(QStringLiteral("开市吉日"), 0);
-             return static_cast<QWidget*>(FrmJiDay);
+             return static_cast<QWidget*>(daySearchWindow);
          },
          "RzBitBtn1"},
-        {"结婚吉日", openedBy<ShowWeddingDaySearch, FrmJihunDay>, "RzBitBtn1"},
-        {"QQ号码", openedBy<openQQNumberWindow, FrmQQhm>, "RzBitBtn1"},
-        {"任意号码", openedBy<openAnyNumberWindow, Frm_onther>, "RzBitBtn1"},
-        {"手机号码", openedBy<openPhoneNumberWindow, Frm_SJcs>, "RzBitBtn1"},
-        {"网名", openedBy<openNetNameWindow, FrmWangming>, "RzBitBtn1"},
-        {"万年历", openedBy<openPerpetualCalendar, FRM_Date>, nullptr},
+        {"结婚吉日", openedBy<ShowWeddingDaySearch, weddingDaySearchWindow>, "RzBitBtn1"},
+        {"QQ号码", openedBy<openQQNumberWindow, qqNumberWindow>, "RzBitBtn1"},
+        {"任意号码", openedBy<openAnyNumberWindow, anyNumberWindow>, "RzBitBtn1"},
+        {"手机号码", openedBy<openPhoneNumberWindow, phoneNumberWindow>, "RzBitBtn1"},
+        {"网名", openedBy<openNetNameWindow, netNameWindow>, "RzBitBtn1"},
+        {"万年历", openedBy<openPerpetualCalendar, perpetualCalendarWindow>, nullptr},
     };
     return cases;
 }
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QFETCH(QString, column);
         QSize ordinarySize;
         {
-            QPointer<TFormLumora> ordinary =
+            QPointer<AlmanacWindow> ordinary =
                 ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
             QVERIFY(QTest::qWaitForWindowExposed(ordinary));
             ordinarySize = ordinary->size();
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         writeHugeDayRow(folder.filePath(QStringLiteral("VeltaBirth.dll")), column);
         DataFolderScope data(folder.path());
-        QPointer<TFormLumora> window =
+        QPointer<AlmanacWindow> window =
             ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(fake.errors.isEmpty() && fake.tips.isEmpty());

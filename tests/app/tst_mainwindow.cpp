@@ -1,7 +1,7 @@
-#include "ui/almanac/lumora.h"
+#include "ui/almanac/AlmanacWindow.h"
 #include "ui/app/Application.h"
 #include "ui/app/Artwork.h"
-#include "ui/app/Unt_Main.h"
+#include "ui/app/MainWindow.h"
 #include "ui/platform/MessageBoxes.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
@@ -37,11 +37,11 @@ qreal relativeLuminance(const QColor& colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-QList<TFormLumora*> almanacWindows()
+QList<AlmanacWindow*> almanacWindows()
 {
-    QList<TFormLumora*> windows;
+    QList<AlmanacWindow*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<TFormLumora*>(widget); window && window->isVisible())
+        if (auto* window = qobject_cast<AlmanacWindow*>(widget); window && window->isVisible())
             windows << window;
     return windows;
 }
@@ -217,9 +217,9 @@ private Q_SLOTS:
         QFETCH(QString, day);
         pick(QLatin1Char(' ') + year, month, day + QLatin1Char(' '));
         QVERIFY(fake.tips.isEmpty());
-        const QList<TFormLumora*> windows = almanacWindows();
+        const QList<AlmanacWindow*> windows = almanacWindows();
         QCOMPARE(windows.size(), 1);
-        const TFormLumora* opened = windows.first();
+        const AlmanacWindow* opened = windows.first();
         QCOMPARE(control<QComboBox>(opened, "SYear")->currentText(), year);
         QCOMPARE(control<QComboBox>(opened, "SMonth")->currentText(), month);
         QCOMPARE(control<QComboBox>(opened, "Sday")->currentText(), day);
@@ -230,7 +230,7 @@ private Q_SLOTS:
     void dayWithoutEntryOpensAWindowThatSaysSo()
     {
         pick(QStringLiteral("1900"), QStringLiteral("12"), QStringLiteral("31"));
-        const QList<TFormLumora*> windows = almanacWindows();
+        const QList<AlmanacWindow*> windows = almanacWindows();
         QCOMPARE(windows.size(), 1);
         QVERIFY(control<QLabel>(windows.first(), "Label1")->text().isEmpty());
         QCOMPARE(control<QPlainTextEdit>(windows.first(), "Memo1")->toPlainText(),
@@ -244,9 +244,9 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>(main.get(), "RzButton56"), Qt::LeftButton);
         pick(QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
         pick(QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("10"));
-        const QList<TFormLumora*> windows = almanacWindows();
+        const QList<AlmanacWindow*> windows = almanacWindows();
         QCOMPARE(windows.size(), 4);
-        for (TFormLumora* window : windows)
+        for (AlmanacWindow* window : windows)
             QVERIFY(control<QLabel>(window, "Label1")->text().startsWith(QStringLiteral("2015-06-")));
     }
 
@@ -274,8 +274,8 @@ private Q_SLOTS:
         QFETCH(bool, fromMenu);
         QTest::mouseClick(control<QPushButton>(main.get(), "RzButton56"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(main.get(), "RzButton56"), Qt::LeftButton);
-        QList<QPointer<TFormLumora>> windows;
-        for (TFormLumora* window : almanacWindows())
+        QList<QPointer<AlmanacWindow>> windows;
+        for (AlmanacWindow* window : almanacWindows())
             windows << window;
         QCOMPARE(windows.size(), 2);
 
@@ -287,9 +287,9 @@ private Q_SLOTS:
         deleteClosedWindows();
 
         QCOMPARE(fake.questions.size(), 1); // asked once, not again on the way out
-        QCOMPARE(fake.openedUrls, QList<QUrl>{TFrmmain::homePage()});
+        QCOMPARE(fake.openedUrls, QList<QUrl>{MainWindow::homePage()});
         QVERIFY(!main->isVisible());
-        for (const QPointer<TFormLumora>& window : windows)
+        for (const QPointer<AlmanacWindow>& window : windows)
             QVERIFY(window.isNull());
     }
 
@@ -298,17 +298,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("window");
         QTest::newRow("手机号码分析") << "手机号码分析"
-                                      << "Frm_SJcs";
+                                      << "TFrm_SJcs";
         QTest::newRow("QQ号码分析") << "QQ号码分析"
-                                    << "FrmQQhm";
+                                    << "TFrmQQhm";
         QTest::newRow("更多数字分析") << "更多数字分析"
-                                      << "Frm_onther";
+                                      << "TFrm_onther";
         QTest::newRow("网名分析") << "网名分析"
-                                  << "FrmWangming";
+                                  << "TFrmWangming";
         QTest::newRow("生男生女") << "生男生女"
-                                  << "Frm_NanNv";
+                                  << "TFrm_NanNv";
         QTest::newRow("万年历法") << "万年历法"
-                                  << "FRM_Date";
+                                  << "TFRM_Date";
     }
     void toolsMenuOpensItsWindowsModally()
     {
@@ -337,7 +337,7 @@ private Q_SLOTS:
         auto* cell = control<QLabel>(calendar, "CnDayLabel10"); // June 2015 begins in cell 2
         QCOMPARE(control<QLabel>(calendar, "DayLabel10")->text(), u"9"_qs);
         QTest::mouseDClick(cell, Qt::LeftButton);
-        const QList<TFormLumora*> windows = almanacWindows();
+        const QList<AlmanacWindow*> windows = almanacWindows();
         QCOMPARE(windows.size(), 1);
         QVERIFY(control<QLabel>(windows.first(), "Label1")->text().startsWith(u"2015-06-09  农历乙未年四月廿三"_qs));
     }

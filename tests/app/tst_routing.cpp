@@ -1,5 +1,5 @@
 #include "ui/app/ShellTargets.h"
-#include "ui/app/Unt_Main.h"
+#include "ui/app/MainWindow.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/MainWindowTest.h"
@@ -181,19 +181,19 @@ private Q_SLOTS:
                                 << (effect.isEmpty() ? QStringList() : QStringList{effect});
         };
         row("退出系统", "SystemMenu", "退出系统", "ask 您是否确定要退出系统？");
-        row("黄道吉日", "DaysMenu", "黄道吉日", "window FormLumora 黄道吉日");
-        row("本日吉日", "RzPanel1", "本日吉日", "window FormLumora 黄道吉日");
-        row("开市吉日 button", "TabSheet1", "开市吉日", "modal FrmJiDay 开市吉日");
-        row("合帐吉日 button", "TabSheet1", "合帐吉日", "modal FrmJiDay 合帐吉日");
-        row("结婚吉日 button", "TabSheet1", "结婚吉日", "modal FrmJihunDay 结婚吉日 嫁娶吉日");
-        row("生肖配对 menu", "PairingMenu", "生肖配对", "modal Frm_SxPeid 生肖配对");
-        row("生肖配对 page", "TabSheet2", "生肖配对", "modal Frm_SxPeid 生肖配对");
+        row("黄道吉日", "DaysMenu", "黄道吉日", "window lastAlmanacWindow 黄道吉日");
+        row("本日吉日", "RzPanel1", "本日吉日", "window lastAlmanacWindow 黄道吉日");
+        row("开市吉日 button", "TabSheet1", "开市吉日", "modal TFrmJiDay 开市吉日");
+        row("合帐吉日 button", "TabSheet1", "合帐吉日", "modal TFrmJiDay 合帐吉日");
+        row("结婚吉日 button", "TabSheet1", "结婚吉日", "modal TFrmJihunDay 结婚吉日 嫁娶吉日");
+        row("生肖配对 menu", "PairingMenu", "生肖配对", "modal TFrm_SxPeid 生肖配对");
+        row("生肖配对 page", "TabSheet2", "生肖配对", "modal TFrm_SxPeid 生肖配对");
         const char* const bodySigns[][2] = {{"打喷嚏占卜", "打喷嚏占卜吉凶"}, {"面热测占卜", "面热测吉凶"},
                                             {"心惊测占卜", "心惊测吉凶"},     {"犬吠测占卜", "犬吠测吉凶"},
                                             {"眼跳测占卜", "眼跳测吉凶"},     {"耳热测占卜", "耳热测吉凶"},
                                             {"耳鸣测占卜", "耳鸣测吉凶"}};
         for (const auto& [command, title] : bodySigns) {
-            const QString effect = QStringLiteral("window FormOnther ") + QString::fromUtf8(title);
+            const QString effect = QStringLiteral("window lastBodySignWindow ") + QString::fromUtf8(title);
             row(QByteArray(command).append(" menu").constData(), "DivinationMenu", command, effect);
             row(QByteArray(command).append(" page").constData(), "TabSheet2", command, effect);
         }
@@ -206,14 +206,14 @@ private Q_SLOTS:
             row(QByteArray(command).append(" menu").constData(), "ToolsMenu", command, effect);
             row(QByteArray(command).append(" page").constData(), "TabSheet2", command, effect);
         }
-        row("客户服务 menu", "ServiceMenu", "客户服务", "modal Frm_servers 客户服务");
-        row("客户服务 header", "RzPanel1", "客户服务", "modal Frm_servers 客户服务");
+        row("客户服务 menu", "ServiceMenu", "客户服务", "modal TFrm_servers 客户服务");
+        row("客户服务 header", "RzPanel1", "客户服务", "modal TFrm_servers 客户服务");
         row("给我们发邮件", "ServiceMenu", "给我们发邮件", url(shell::kSupportMail));
         row("与QQ对话", "ServiceMenu", "与QQ对话", url(shell::kSupportChat));
         row("QQ对话 header", "RzPanel1", "QQ对话", url(shell::kSupportChat));
         row("公司主页", "HelpMenu", "公司主页", url(shell::kHomePage));
         row("软件主页 header", "RzPanel1", "软件主页", url(shell::kHomePage));
-        row("关于系统", "HelpMenu", "关于系统", "modal About 关于系统");
+        row("关于系统", "HelpMenu", "关于系统", "modal TAbout 关于系统");
         row("软件升级", "HelpMenu", "软件升级", "tip 感谢你的使用,软件是最新版无需升级!");
         // Entries that do nothing at all.
         for (const auto& [place, caption] : {std::pair{"DaysMenu", "吉日查询"},
@@ -244,7 +244,7 @@ private Q_SLOTS:
             for (const int occurrence : {1, 2}) {
                 fake.modalDialogs.clear();
                 choose(QStringLiteral("TabSheet1"), QString::fromUtf8(caption), occurrence);
-                QCOMPARE(effects(), QStringList{QStringLiteral("modal FrmJiDay ") + QString::fromUtf8(caption)});
+                QCOMPARE(effects(), QStringList{QStringLiteral("modal TFrmJiDay ") + QString::fromUtf8(caption)});
                 // Mode 0: the window takes its activity from the caption, its own list stays hidden.
                 QVERIFY(control<QWidget>(fake.modalDialogs.first(), "Sday")->isHidden());
                 fake.modalDialogs.first()->close();
@@ -288,7 +288,7 @@ private Q_SLOTS:
         choose(QStringLiteral("DaysMenu"), QStringLiteral("黄道吉日"));
         int open = 0;
         for (const QWidget* window : QApplication::topLevelWidgets())
-            open += window->objectName() == QStringLiteral("FormLumora") && window->isVisible();
+            open += window->objectName() == QStringLiteral("TFormLumora") && window->isVisible();
         QCOMPARE(open, 3);
     }
 
@@ -298,7 +298,7 @@ private Q_SLOTS:
         choose(QStringLiteral("TabSheet2"), QStringLiteral("耳鸣测占卜"));
         QStringList titles;
         for (const QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == QStringLiteral("FormOnther") && window->isVisible())
+            if (window->objectName() == QStringLiteral("TFormOnther") && window->isVisible())
                 titles << window->windowTitle();
         titles.sort();
         QCOMPARE(titles, QStringList({"眼跳测吉凶", "耳鸣测吉凶"}));

@@ -1,4 +1,4 @@
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/MonthSheet.h"
 
 #include <QtTest>

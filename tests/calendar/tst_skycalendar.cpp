@@ -1,4 +1,4 @@
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/SkyCalendar.h"
 
 #include <QtTest>
@@ -12,7 +12,7 @@ namespace {
 
 // Months the tables begin a day before the computed calendar does: their new moons fell
 // minutes after midnight by UTC+8, and before midnight in Beijing's local mean time, in
-// which the almanacs of the time were reckoned (DateCnTables.cpp).
+// which the almanacs of the time were reckoned (LunarCalendarTables.cpp).
 struct KeptMonth {
     QDate tableFirstDay;
     QDate lastDay;

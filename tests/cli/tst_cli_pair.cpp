@@ -4,7 +4,7 @@
 
 #include "CliRun.h"
 #include "cli/Cli.h"
-#include "core/data/uShare.h"
+#include "core/readings/ContentCode.h"
 #include "support/PairingFixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "CliRun.h"
 #include "core/almanac/DaySearch.h"
 #include "cli/Cli.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,7 +1,7 @@
 // The content code of the stored pairing texts: DecodeContent and its inverse.
 
 #include "core/data/Error.h"
-#include "core/data/uShare.h"
+#include "core/readings/ContentCode.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 #include "core/readings/NumberReading.h"
 #include "core/readings/Numerology.h"
 #include "core/readings/NumerologyTable.h"
-#include "core/data/uShare.h"
+
 
 #include <QtTest>
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(descriptions.size(), kPersonalityTypeCount);
     }
 
-    void numberinfostrPicksTheRemainder_data()
+    void numerologyReadingPicksTheRemainder_data()
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<int>("index"); // -1: the fallback text
@@ -191,16 +191,16 @@ private Q_SLOTS:
         QTest::newRow("-162") << "-162" << 0;
         QTest::newRow("smallest 64-bit") << "-9223372036854775808" << -1;
     }
-    void numberinfostrPicksTheRemainder()
+    void numerologyReadingPicksTheRemainder()
     {
         QFETCH(QString, number);
         QFETCH(int, index);
-        QCOMPARE(numberinfostr(number), index < 0 ? kFallback : numerologyEntryText(index));
+        QCOMPARE(numerologyReading(number), index < 0 ? kFallback : numerologyEntryText(index));
     }
 
     void eightyOneReadsWhole()
     {
-        QCOMPARE(numberinfostr(QStringLiteral("81")),
+        QCOMPARE(numerologyReading(QStringLiteral("81")),
                  QStringLiteral("大展鸿图，信用得固，名利双收，可获成功|吉|") + kIntuitive);
     }
 
@@ -219,7 +219,7 @@ private Q_SLOTS:
             if (n >= 0)
                 texts << QStringLiteral("000") + QString::number(n);
             for (const QString& text : texts) {
-                const QString entry = numberinfostr(text);
+                const QString entry = numerologyReading(text);
                 if (remainder < 0) {
                     QVERIFY2(entry == kFallback, qPrintable(text));
                     continue;
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QFETCH(QString, message);
         try {
-            numberinfostr(number);
+            numerologyReading(number);
             QFAIL("no error");
         } catch (const Error& error) {
             QCOMPARE(error.message(), message);

@@ -4,7 +4,7 @@
 
 #include "core/readings/NumerologyTable.h"
 #include "core/data/Query.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 #include "core/readings/PhoneReading.h"
 
 #include <QRegularExpression>

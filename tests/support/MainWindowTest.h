@@ -3,7 +3,7 @@
 // a shown main window, and ends with every window closed (the exit question answered Yes)
 // and freed.
 
-#include "ui/app/Unt_Main.h"
+#include "ui/app/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 
@@ -17,14 +17,14 @@ class MainWindowTest : public QObject {
 
 protected:
     FakePlatform fake;
-    std::unique_ptr<lumora::TFrmmain> main;
+    std::unique_ptr<lumora::MainWindow> main;
 
 private Q_SLOTS:
     void init()
     {
         fake = FakePlatform();
         scope_.emplace(fake);
-        main = std::make_unique<lumora::TFrmmain>();
+        main = std::make_unique<lumora::MainWindow>();
         main->show();
     }
     void cleanup()

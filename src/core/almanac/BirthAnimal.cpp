@@ -1,7 +1,7 @@
 #include "core/almanac/BirthAnimal.h"
 
 #include "core/almanac/FieldComplaint.h"
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/StemBranch.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "core/almanac/DailyAlmanac.h"
 
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
 

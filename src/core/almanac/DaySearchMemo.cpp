@@ -1,6 +1,6 @@
 #include "core/almanac/DaySearchMemo.h"
 
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/StemBranch.h"
 
 #include <algorithm>

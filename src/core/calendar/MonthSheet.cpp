@@ -1,6 +1,6 @@
 #include "core/calendar/MonthSheet.h"
 
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 //   of them holding no principal term (中气: the even-numbered terms, 大寒 … 冬至) is the
 //   leap month, named after the month before it.
 //
-//   QDate ──skyCnDateOf──> month × 100 + day, negative in a leap month (DateCn's code)
+//   QDate ──skyCnDateOf──> month × 100 + day, negative in a leap month (the lunar calendar's code)
 //   QDate ──skySolarTermOf──> 1..24 on the day of a solar term, else 0
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "core/calendar/SkyFacts.h"
 
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/sky/SkyEvents.h"
 
 namespace lumora {

@@ -7,7 +7,7 @@
 //
 //   (lunar year, LunarDay) ──anniversaryIn──> QDate (invalid past the lunar tables)
 
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 
 #include <QDate>
 #include <QString>

@@ -4,7 +4,7 @@
 //
 //   span, parts, HolidayDays (Holidays.h) ──calendarFeedEvents──> IcsEvents (IcsFeed.h)
 
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/Holidays.h"
 #include "core/feeds/IcsFeed.h"
 

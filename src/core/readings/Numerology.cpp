@@ -3,7 +3,7 @@
 #include "core/data/Error.h"
 #include "core/readings/NumerologyTable.h"
 #include "core/data/ShownText.h"
-#include "core/data/uShare.h"
+
 
 #include <limits>
 
@@ -57,7 +57,7 @@ QString numerologyEntryText(int index)
            type.description.toString();
 }
 
-QString numberinfostr(const QString& number)
+QString numerologyReading(const QString& number)
 {
     const std::optional<int> index = numerologyIndex(toInt64(number));
     return index ? numerologyEntryText(*index) : numerologyFallbackText().toString();

@@ -3,7 +3,7 @@
 //
 //   text ──toInt64──> n ──numerologyIndex──> 0..80 ──numerologyEntryText──> "summary|verdict|type…"
 //
-// numberinfostr (uShare.h) chains them and falls back to numerologyFallbackText().
+// numerologyReading chains them and falls back to numerologyFallbackText().
 
 #include <QString>
 #include <QtGlobal>
@@ -23,5 +23,11 @@ std::optional<int> numerologyIndex(qint64 n);
 
 // "summary|verdict|主人性格类型：[type]，其具体表现为：description" for index 0..80.
 QString numerologyEntryText(int index);
+
+// The eighty-one numerology reading of a number text (callers trim it): the entry
+// "summary|verdict|personality" of its remainder by 81, or "对不起,此号不在分解之类。" for a
+// negative remainder. Throws lumora::Error on a text that is not a 64-bit integer
+// (the steps above).
+QString numerologyReading(const QString& number);
 
 } // namespace lumora

@@ -1,5 +1,5 @@
 #pragma once
-// The constant table behind numberinfostr: 81 readings, each a summary, a verdict and one of
+// The constant table behind numerologyReading: 81 readings, each a summary, a verdict and one of
 // nine personality types. The reading's text is put together in Numerology.cpp.
 
 #include <QStringView>

@@ -6,7 +6,7 @@
 //   animals ──queryPairing──> stored texts ──pairingMemoLines (DecodeContent)──> memo lines
 //   memo lines ──pairingFileBytes──> GBK text with CR LF, named from suggestedSaveName
 
-#include "core/data/uShare.h"
+#include "core/readings/ContentCode.h"
 
 #include <QByteArray>
 #include <QString>

@@ -32,7 +32,7 @@ struct BeijingTime {
 };
 
 struct SolarTermMoment {
-    int term; // 1 小寒 … 24 冬至, the numbering of DateCn's SolarTermOf
+    int term; // 1 小寒 … 24 冬至, the numbering of SolarTermOf
     BeijingTime time;
 };
 

@@ -2,9 +2,9 @@
 
 #include "core/feeds/DaySearchFeed.h"
 #include "core/almanac/DaySearchMemo.h"
-#include "ui/almanac/lumora.h"
+#include "ui/almanac/AlmanacWindow.h"
 #include "core/data/SafeFileWriting.h"
-#include "core/data/uShare.h"
+#include "core/data/ConnectionStrings.h"
 #include "ui/forms/EditableList.h"
 #include "ui/forms/FormRows.h"
 #include "ui/forms/FormWindow.h"

@@ -1,7 +1,7 @@
 #include "ui/app/Application.h"
 
 #include "core/almanac/DayNotes.h"
-#include "ui/calendar/DateWin.h"
+#include "ui/calendar/PerpetualCalendarWindow.h"
 
 #include "ui/forms/FormFonts.h"
 #include "ui/forms/FrameCachingStyle.h"

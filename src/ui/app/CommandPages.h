@@ -6,9 +6,9 @@ class QWidget;
 
 namespace lumora {
 
-class TFrmmain;
+class MainWindow;
 
-void fillActivityPage(QWidget& page, TFrmmain& main);
-void fillToolPage(QWidget& page, TFrmmain& main);
+void fillActivityPage(QWidget& page, MainWindow& main);
+void fillToolPage(QWidget& page, MainWindow& main);
 
 } // namespace lumora

@@ -1,20 +1,20 @@
 #include "ui/app/Commands.h"
 
-#include "ui/almanac/UntJiDay.h"
-#include "ui/almanac/UntJihunDay.h"
-#include "ui/readings/UntOnther.h"
-#include "ui/almanac/lumora.h"
+#include "ui/almanac/DaySearchWindow.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
+#include "ui/readings/BodySignWindow.h"
+#include "ui/almanac/AlmanacWindow.h"
 #include "ui/app/ShellTargets.h"
-#include "ui/app/Uabout.h"
-#include "ui/app/Unt_Main.h"
-#include "ui/app/Unt_servers.h"
-#include "ui/calendar/DateWin.h"
-#include "ui/readings/Untabt.h"
-#include "ui/readings/SxPeid.h"
-#include "ui/readings/UntQQ.h"
-#include "ui/readings/UntWangm.h"
-#include "ui/readings/Unt_sjcs.h"
-#include "ui/readings/Untonteher.h"
+#include "ui/app/AboutWindow.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/ServiceWindow.h"
+#include "ui/calendar/PerpetualCalendarWindow.h"
+#include "ui/readings/ConceptionChartWindow.h"
+#include "ui/readings/ZodiacPairingWindow.h"
+#include "ui/readings/QQNumberWindow.h"
+#include "ui/readings/NetNameWindow.h"
+#include "ui/readings/PhoneNumberWindow.h"
+#include "ui/readings/AnyNumberWindow.h"
 #include "ui/forms/Opener.h"
 #include "ui/platform/Platform.h"
 
@@ -26,14 +26,14 @@
 namespace lumora {
 namespace {
 
-using Run = void (*)(TFrmmain&, const QString&);
+using Run = void (*)(MainWindow&, const QString&);
 
-template <void (*Open)()> void opening(TFrmmain&, const QString&)
+template <void (*Open)()> void opening(MainWindow&, const QString&)
 {
     Open();
 }
 
-template <const char* Target> void openingTarget(TFrmmain&, const QString&)
+template <const char* Target> void openingTarget(MainWindow&, const QString&)
 {
     platform().openUrl(QUrl(QString::fromUtf8(Target)));
 }
@@ -43,37 +43,37 @@ constexpr std::array<const char16_t*, 7> kBodySignTitles{
     u"打喷嚏占卜吉凶", u"面热测吉凶", u"心惊测吉凶", u"犬吠测吉凶", u"眼跳测吉凶", u"耳热测吉凶", u"耳鸣测吉凶",
 };
 
-template <int Page> void openingBodySign(TFrmmain&, const QString&)
+template <int Page> void openingBodySign(MainWindow&, const QString&)
 {
     ShowBodySignDivination(QString::fromUtf16(kBodySignTitles[Page]), Page);
 }
 
-void exitingSystem(TFrmmain& main, const QString&)
+void exitingSystem(MainWindow& main, const QString&)
 {
     main.dxBarButton5Click();
 }
 
-void openingDailyAlmanac(TFrmmain&, const QString&)
+void openingDailyAlmanac(MainWindow&, const QString&)
 {
     ShowDailyAlmanac();
 }
 
-void openingActivitySearch(TFrmmain&, const QString& caption)
+void openingActivitySearch(MainWindow&, const QString& caption)
 {
     ShowAuspiciousDaySearch(caption, 0);
 }
 
 void openingAbout()
 {
-    openReplacing(About);
+    openReplacing(aboutWindow);
 }
 
 void openingCustomerService()
 {
-    openReplacing(Frm_servers);
+    openReplacing(serviceWindow);
 }
 
-void tellingTheVersionIsCurrent(TFrmmain&, const QString&)
+void tellingTheVersionIsCurrent(MainWindow&, const QString&)
 {
     platform().showTip(QStringLiteral("感谢你的使用,软件是最新版无需升级!"));
 }
@@ -139,7 +139,7 @@ QString captionOf(CommandId id)
     return caption ? QString::fromUtf16(caption) : QString();
 }
 
-void runCommand(CommandId id, TFrmmain& main, const QString& caption)
+void runCommand(CommandId id, MainWindow& main, const QString& caption)
 {
     if (const Run run = command(id).run)
         run(main, caption);

@@ -9,7 +9,7 @@
 
 namespace lumora {
 
-class TFrmmain;
+class MainWindow;
 
 enum class CommandId {
     ExitSystem,
@@ -47,7 +47,7 @@ struct Command {
     const char* name;        // the objectName of its menu entries and buttons
     const char16_t* caption; // null for the activity search, whose buttons carry their own
     // What choosing it does, given the caption it was chosen by; null: nothing at all.
-    void (*run)(TFrmmain& main, const QString& caption);
+    void (*run)(MainWindow& main, const QString& caption);
 };
 
 std::span<const Command> commands();
@@ -55,6 +55,6 @@ const Command& command(CommandId id);
 QString captionOf(CommandId id);
 
 // Runs the command as chosen from the place that shows `caption`.
-void runCommand(CommandId id, TFrmmain& main, const QString& caption);
+void runCommand(CommandId id, MainWindow& main, const QString& caption);
 
 } // namespace lumora

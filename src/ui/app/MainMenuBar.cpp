@@ -2,7 +2,7 @@
 
 #include "ui/app/Artwork.h"
 #include "ui/app/CommandLayout.h"
-#include "ui/app/Unt_Main.h"
+#include "ui/app/MainWindow.h"
 #include "ui/forms/FormFonts.h"
 #include "ui/forms/RatioPicture.h"
 
@@ -101,7 +101,7 @@ QPixmap menuBarPicture(QSize size, qreal ratio)
     return picture;
 }
 
-void addEntries(QMenu& menu, std::span<const MenuEntry> entries, TFrmmain& main)
+void addEntries(QMenu& menu, std::span<const MenuEntry> entries, MainWindow& main)
 {
     for (const MenuEntry& entry : entries) {
         switch (entry.kind) {
@@ -128,7 +128,7 @@ void addEntries(QMenu& menu, std::span<const MenuEntry> entries, TFrmmain& main)
 
 } // namespace
 
-MainMenuBar::MainMenuBar(TFrmmain& main) : QMenuBar(&main)
+MainMenuBar::MainMenuBar(MainWindow& main) : QMenuBar(&main)
 {
     setObjectName(QStringLiteral("dxBarManager1"));
     setFont(defaultFormFont());

@@ -7,13 +7,13 @@
 
 namespace lumora {
 
-class TFrmmain;
+class MainWindow;
 
 class MainMenuBar : public QMenuBar {
     Q_OBJECT
 
 public:
-    explicit MainMenuBar(TFrmmain& main);
+    explicit MainMenuBar(MainWindow& main);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,6 @@
 #include "ui/app/Application.h"
 #include "ui/app/Artwork.h"
-#include "ui/app/Unt_Main.h"
+#include "ui/app/MainWindow.h"
 #include "ui/platform/LocaleSettings.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     app.setWindowIcon(lumora::applicationIcon());
     lumora::normalizeLocaleSettings(lumora::systemLocaleSettings());
 
-    lumora::TFrmmain Frmmain;
+    lumora::MainWindow Frmmain;
     lumora::centreOnScreen(Frmmain);
     Frmmain.show();
     return app.exec();

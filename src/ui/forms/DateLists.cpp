@@ -1,6 +1,6 @@
 #include "ui/forms/DateLists.h"
 
-#include "core/data/uShare.h"
+#include "core/data/PickedDate.h"
 #include "ui/forms/EditableList.h"
 
 #include <QBoxLayout>

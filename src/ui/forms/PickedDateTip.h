@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/uShare.h"
+#include "core/data/PickedDate.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "ui/readings/NumberAnalysisForm.h"
 
 #include "core/readings/NumberReading.h"
-#include "core/data/uShare.h"
+#include "core/readings/Numerology.h"
 #include "ui/platform/Platform.h"
 
 namespace lumora {
@@ -20,7 +20,7 @@ void NumberAnalysisForm::RzBitBtn1Click()
         return;
     }
     // The lookup comes first: a text it cannot read leaves the last result standing.
-    const NumberReading reading = splitNumberReading(numberinfostr(number));
+    const NumberReading reading = splitNumberReading(numerologyReading(number));
     showResult(number, reading.summary, reading.verdict, reading.personality);
 }
 

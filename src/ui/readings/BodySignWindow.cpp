@@ -1,0 +1,141 @@
+#include "ui/readings/BodySignWindow.h"
+
+#include "core/readings/BodySigns.h"
+#include "ui/forms/FormRows.h"
+#include "ui/forms/FormWindow.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace lumora {
+
+BodySignWindow* lastBodySignWindow = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize{440, 400};
+
+constexpr QStringView kDoubleHourNote = u"说明：\n"
+                                        u"   子时为23点-1点 丑时为1点-3点 寅时为3点-5点 卯时为5点-7点\n"
+                                        u"   辰时为7点-9点 巳时为9点-11点 午时11点-13点 未时13点-15点\n"
+                                        u"   申时15点-17点 酉时17点-19点 戌时19点-21点 亥时为21点-23点";
+
+QPlainTextEdit* newSignMemo(QWidget* parent, int page)
+{
+    QPlainTextEdit* memo = newMemo(parent, QStringLiteral("SignMemo%1").arg(page), true);
+    memo->setPlainText(bodySignText(page));
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    memo->setPalette(palette);
+    return memo;
+}
+
+// The body-sign window opened last of those still open, the last step of the cascade;
+// none when `opening` is the only one.
+const BodySignWindow* lastOpenSignWindow(const BodySignWindow& opening)
+{
+    const BodySignWindow* last = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* window = qobject_cast<const BodySignWindow*>(widget);
+        if (window && window != &opening && window->isVisible() && (!last || window->opening() > last->opening()))
+            last = window;
+    }
+    return last;
+}
+
+// The height of a title bar: the window manager's frame above the client area, or the
+// style's title bar where no frame is known yet.
+int titleBarHeight(const QWidget& window)
+{
+    const int frameTop = window.geometry().top() - window.frameGeometry().top();
+    return frameTop > 0 ? frameTop : window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+}
+
+// Opens each new window a title bar's height below and right of the last open one, so
+// that every caption stays in sight; where that would leave the screen, the cascade starts
+// again where the first window stood.
+void cascade(BodySignWindow& opening)
+{
+    const BodySignWindow* previous = lastOpenSignWindow(opening);
+    if (!previous)
+        return;
+    const int step = titleBarHeight(*previous);
+    const QRect next(previous->pos() + QPoint(step, step), previous->frameGeometry().size());
+    if (const QScreen* screen = previous->screen(); screen && !screen->availableGeometry().contains(next))
+        return;
+    opening.move(next.topLeft());
+}
+
+} // namespace
+
+BodySignWindow::BodySignWindow(QWidget* parent) : QDialog(parent)
+{
+    static int openings = 0;
+    opening_ = ++openings;
+    setUpFixedDialog(*this, QStringLiteral("TFormOnther"), QStringLiteral("FormOnther"), kClientSize);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* column = new QVBoxLayout(this);
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    for (int page = 0; page < kBodySignPageCount; ++page)
+        RzPageControl1->addTab(newSignMemo(RzPageControl1, page), QString());
+    RzPageControl1->tabBar()->hide();
+    column->addWidget(RzPageControl1, 1);
+
+    RzLabel1 = new QLabel(kDoubleHourNote.toString(), this);
+    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
+    RzLabel1->setStyleSheet(QStringLiteral("color: #000080;"));
+    column->addWidget(RzLabel1);
+}
+
+BodySignWindow::~BodySignWindow()
+{
+    if (lastBodySignWindow == this)
+        lastBodySignWindow = nullptr;
+}
+
+int BodySignWindow::opening() const
+{
+    return opening_;
+}
+
+void BodySignWindow::showPage(int page)
+{
+    RzPageControl1->setVisible(isBodySignPage(page));
+    if (!isBodySignPage(page))
+        return;
+    RzPageControl1->setCurrentIndex(page);
+    // The page control switches to any enabled page on Ctrl+Tab, tab strip or not.
+    for (int other = 0; other < RzPageControl1->count(); ++other)
+        RzPageControl1->setTabEnabled(other, other == page);
+}
+
+void BodySignWindow::FormClose()
+{
+    lastBodySignWindow = nullptr;
+}
+
+void BodySignWindow::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void ShowBodySignDivination(const QString& title, int page)
+{
+    lastBodySignWindow = new BodySignWindow;
+    lastBodySignWindow->setWindowTitle(title);
+    lastBodySignWindow->showPage(page);
+    cascade(*lastBodySignWindow);
+    lastBodySignWindow->show();
+}
+
+} // namespace lumora
