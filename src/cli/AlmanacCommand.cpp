@@ -1,11 +1,11 @@
-#include "core/almanac/DailyAlmanac.h"
-#include "core/almanac/DayHours.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
+#include "core/almanac/DailyAlmanac.h"
+#include "core/almanac/DayHours.h"
+#include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/ConnectionStrings.h"
 
 #include <QDate>
 

@@ -1,10 +1,10 @@
-#include "core/feeds/Anniversary.h"
-#include "core/feeds/CalendarFeed.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
+#include "core/feeds/Anniversary.h"
+#include "core/feeds/CalendarFeed.h"
 
 namespace lumora::cli {
 namespace {

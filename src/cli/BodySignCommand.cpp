@@ -1,7 +1,7 @@
-#include "core/readings/BodySigns.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/readings/BodySigns.h"
 
 #include <algorithm>
 

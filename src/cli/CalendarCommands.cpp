@@ -1,13 +1,13 @@
-#include "core/readings/ConceptionChart.h"
-#include "core/calendar/LunarCalendar.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/MonthGrid.h"
+#include "core/calendar/LunarCalendar.h"
+#include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/ConnectionStrings.h"
+#include "core/readings/ConceptionChart.h"
 
 #include <QDate>
 #include <QVarLengthArray>

@@ -1,9 +1,9 @@
 #include "cli/Cli.h"
 
-#include "core/almanac/DailyAlmanac.h"
 #include "cli/ArgumentText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
+#include "core/almanac/DailyAlmanac.h"
 
 #include <QIODevice>
 

@@ -1,8 +1,8 @@
 #include "cli/DateArguments.h"
 
+#include "cli/ArgumentText.h"
 #include "core/almanac/DailyAlmanac.h"
 #include "core/calendar/LunarCalendar.h"
-#include "cli/ArgumentText.h"
 #include "core/data/PickedDate.h"
 
 #include <QRegularExpression>

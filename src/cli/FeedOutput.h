@@ -1,8 +1,8 @@
 #pragma once
 // What the commands that write iCalendar feeds share: the span options and the output.
 
-#include "core/feeds/IcsFeed.h"
 #include "cli/Commands.h"
+#include "core/feeds/IcsFeed.h"
 
 #include <QDate>
 

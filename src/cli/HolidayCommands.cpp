@@ -1,13 +1,13 @@
-#include "core/feeds/CalendarFeed.h"
-#include "core/calendar/Holidays.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
+#include "core/calendar/Holidays.h"
+#include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/ConnectionStrings.h"
+#include "core/feeds/CalendarFeed.h"
 
 namespace lumora::cli {
 namespace {

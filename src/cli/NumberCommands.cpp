@@ -1,10 +1,10 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "core/data/Error.h"
-#include "core/readings/NumberReading.h"
-#include "core/data/Query.h"
 #include "core/data/ConnectionStrings.h"
+#include "core/data/Error.h"
+#include "core/data/Query.h"
+#include "core/readings/NumberReading.h"
 #include "core/readings/Numerology.h"
 #include "core/readings/PhoneReading.h"
 

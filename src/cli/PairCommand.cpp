@@ -1,9 +1,9 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/ConnectionStrings.h"
 #include "core/readings/ZodiacPairing.h"
 
 #include <algorithm>

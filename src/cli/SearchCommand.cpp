@@ -1,14 +1,14 @@
-#include "core/almanac/ActivityWords.h"
-#include "core/almanac/DaySearch.h"
-#include "core/feeds/DaySearchFeed.h"
-#include "core/almanac/FieldComplaint.h"
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
-#include "core/data/Error.h"
+#include "core/almanac/ActivityWords.h"
+#include "core/almanac/DaySearch.h"
+#include "core/almanac/FieldComplaint.h"
 #include "core/data/ConnectionStrings.h"
+#include "core/data/Error.h"
+#include "core/feeds/DaySearchFeed.h"
 
 #include <QRegularExpression>
 

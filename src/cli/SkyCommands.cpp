@@ -1,8 +1,8 @@
-#include "core/calendar/LunarCalendar.h"
-#include "core/sky/SkyEvents.h"
 #include "cli/ArgumentText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
+#include "core/calendar/LunarCalendar.h"
+#include "core/sky/SkyEvents.h"
 
 #include <optional>
 

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "core/data/ApplicationIdentity.h"
 #include "core/data/LocalPath.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     QCoreApplication app(argc, argv);
+    lumora::setApplicationIdentity();
     const lumora::CliContext context{QDate::currentDate(), lumora::programFolder(), stdoutIsTerminal(),
                                      qEnvironmentVariable("NO_COLOR"), qEnvironmentVariable("TERM")};
 

@@ -1,9 +1,9 @@
 #include "core/almanac/DailyAlmanac.h"
-#include "ui/almanac/AlmanacWindow.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
+#include "ui/almanac/AlmanacWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

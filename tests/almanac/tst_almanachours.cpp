@@ -3,14 +3,14 @@
 // hour's 宜 and 忌 when the mouse rests on it, and fits the window.
 
 #include "core/almanac/DayHours.h"
-#include "ui/almanac/HoursView.h"
-#include "ui/almanac/AlmanacWindow.h"
-#include "core/data/Query.h"
 #include "core/data/ConnectionStrings.h"
+#include "core/data/Query.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
+#include "ui/almanac/AlmanacWindow.h"
+#include "ui/almanac/HoursView.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // windows at once.
 
 #include "core/readings/BodySigns.h"
-#include "ui/readings/BodySignWindow.h"
 #include "support/Clipping.h"
 #include "support/Controls.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
+#include "ui/readings/BodySignWindow.h"
 
 #include <QCryptographicHash>
 #include <QLabel>

@@ -3,9 +3,9 @@
 
 #include "core/almanac/DayHours.h"
 #include "core/almanac/DayNotes.h"
+#include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/ConnectionStrings.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -5,9 +5,9 @@
 #include "core/almanac/DaySearchMemo.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/calendar/StemBranch.h"
+#include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/ConnectionStrings.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

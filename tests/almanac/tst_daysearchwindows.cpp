@@ -1,15 +1,15 @@
 // The auspicious-day and wedding-day search windows: their states on opening, what the
 // user's choices make of the search's conditions, printing, one window per opening.
 
-#include "ui/almanac/DaySearchWindow.h"
-#include "ui/almanac/WeddingDaySearchWindow.h"
-#include "ui/almanac/WeddingBanner.h"
-#include "ui/almanac/AlmanacWindow.h"
 #include "core/data/ConnectionStrings.h"
 #include "support/Clipping.h"
 #include "support/Controls.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
+#include "ui/almanac/AlmanacWindow.h"
+#include "ui/almanac/DaySearchWindow.h"
+#include "ui/almanac/WeddingBanner.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -246,7 +246,7 @@ private Q_SLOTS:
         DaySearchWindow* window = openAuspicious(caption, mode);
         QCOMPARE(fake.modalDialogs, QList<QDialog*>{window});
         QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->FMode, mode);
+        QCOMPARE(window->activityMode, mode);
         QCOMPARE(control<QLabel>(window, "RzLabel3")->isVisible(), listShown);
         QCOMPARE(control<QComboBox>(window, "Sday")->isVisible(), listShown);
         QCOMPARE(text(window, "Sday"), QStringLiteral("嫁娶"));
@@ -600,7 +600,8 @@ private Q_SLOTS:
         QVERIFY(first != second);
         QVERIFY(first->isVisible());
         QCOMPARE(fake.modalDialogs.size(), 2);
-        QDialog* reference = search == Search::Wedding ? static_cast<QDialog*>(weddingDaySearchWindow) : daySearchWindow;
+        QDialog* reference =
+            search == Search::Wedding ? static_cast<QDialog*>(weddingDaySearchWindow) : daySearchWindow;
         QCOMPARE(reference, second.data());
 
         if (search == Search::Auspicious)

@@ -1,12 +1,12 @@
 // The search windows' "导出到日历…": the memo's context menu, opened and clicked as a
 // user does, writes the feed of `lumora-cli search --ics` through the save dialog.
 
-#include "ui/almanac/DaySearchWindow.h"
-#include "ui/almanac/WeddingDaySearchWindow.h"
 #include "cli/Cli.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/IcsEvents.h"
+#include "ui/almanac/DaySearchWindow.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

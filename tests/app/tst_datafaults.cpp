@@ -3,16 +3,16 @@
 // windows stay silent and keep what they showed; none crashes, and the folder is left
 // exactly as it was. And each window reading good files from a folder named in GBK.
 
-#include "ui/almanac/DaySearchWindow.h"
-#include "ui/almanac/WeddingDaySearchWindow.h"
-#include "ui/almanac/AlmanacWindow.h"
 #include "core/data/DataFolder.h"
-#include "ui/readings/ZodiacPairingWindow.h"
-#include "ui/readings/PhoneNumberWindow.h"
 #include "support/BytesNamedFolder.h"
 #include "support/Controls.h"
 #include "support/TamperedDataFile.h"
 #include "support/WindowTest.h"
+#include "ui/almanac/AlmanacWindow.h"
+#include "ui/almanac/DaySearchWindow.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
+#include "ui/readings/PhoneNumberWindow.h"
+#include "ui/readings/ZodiacPairingWindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -68,7 +68,8 @@ QString readThroughWindow(Reader reader)
             ShowWeddingDaySearch();
         else
             ShowAuspiciousDaySearch(QStringLiteral("开市吉日"), 0);
-        QWidget* window = reader == Reader::WeddingSearch ? static_cast<QWidget*>(weddingDaySearchWindow) : daySearchWindow;
+        QWidget* window =
+            reader == Reader::WeddingSearch ? static_cast<QWidget*>(weddingDaySearchWindow) : daySearchWindow;
         click(window, "RzBitBtn1");
         return control<QPlainTextEdit>(window, "Memo1")->toPlainText();
     }
@@ -87,7 +88,7 @@ QString readThroughWindow(Reader reader)
     case Reader::Pairing:
         openZodiacPairingWindow();
         click(zodiacPairingWindow, "RzBitBtn1");
-        return zodiacPairingWindow->RzMemo1->toPlainText() + zodiacPairingWindow->FPairName;
+        return zodiacPairingWindow->resultMemo->toPlainText() + zodiacPairingWindow->pairName;
     }
     return {};
 }
@@ -191,7 +192,8 @@ private Q_SLOTS:
         // the damaged one.
         fake.errors.clear();
         DataFolderScope folder(dir.path());
-        const AlmanacWindow* window = ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("6"), QStringLiteral("8"));
+        const AlmanacWindow* window =
+            ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("6"), QStringLiteral("8"));
         QVERIFY(!control<QPlainTextEdit>(window, "Memo1")->toPlainText().isEmpty());
         typeInto(control<QComboBox>(window, "Sday"), QStringLiteral("9"));
         click(window, "RzBitBtn1");

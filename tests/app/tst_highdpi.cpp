@@ -1,15 +1,15 @@
 // What a user sees at a scale factor: run once per QT_SCALE_FACTOR (see CMakeLists.txt),
 // on an offscreen screen of 1920 × 1080 device pixels.
 
-#include "ui/almanac/HoursView.h"
-#include "ui/almanac/WeddingDaySearchWindow.h"
-#include "ui/almanac/WeddingBanner.h"
-#include "ui/app/Artwork.h"
-#include "ui/app/Commands.h"
-#include "ui/app/AboutWindow.h"
-#include "ui/platform/MessageBoxes.h"
 #include "support/Controls.h"
 #include "support/MainWindowTest.h"
+#include "ui/almanac/HoursView.h"
+#include "ui/almanac/WeddingBanner.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
+#include "ui/app/AboutWindow.h"
+#include "ui/app/Artwork.h"
+#include "ui/app/Commands.h"
+#include "ui/platform/MessageBoxes.h"
 
 #include <QLabel>
 #include <QMenu>

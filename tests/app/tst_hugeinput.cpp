@@ -3,20 +3,20 @@
 // window still answers. Times are measured in bench/, not here: QTest's watchdog is the
 // only clock.
 
-#include "ui/almanac/DaySearchWindow.h"
-#include "ui/almanac/WeddingDaySearchWindow.h"
-#include "ui/almanac/AlmanacWindow.h"
-#include "ui/app/MainWindow.h"
-#include "ui/calendar/PerpetualCalendarWindow.h"
 #include "core/data/DataFolder.h"
-#include "ui/readings/QQNumberWindow.h"
-#include "ui/readings/NetNameWindow.h"
-#include "ui/readings/PhoneNumberWindow.h"
-#include "ui/readings/AnyNumberWindow.h"
-#include "ui/forms/OneLineLabel.h"
 #include "support/Controls.h"
 #include "support/HugeDayRow.h"
 #include "support/WindowTest.h"
+#include "ui/almanac/AlmanacWindow.h"
+#include "ui/almanac/DaySearchWindow.h"
+#include "ui/almanac/WeddingDaySearchWindow.h"
+#include "ui/app/MainWindow.h"
+#include "ui/calendar/PerpetualCalendarWindow.h"
+#include "ui/forms/OneLineLabel.h"
+#include "ui/readings/AnyNumberWindow.h"
+#include "ui/readings/NetNameWindow.h"
+#include "ui/readings/PhoneNumberWindow.h"
+#include "ui/readings/QQNumberWindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -165,8 +165,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(fake.errors.isEmpty() && fake.tips.isEmpty());
 
-        const QString overview = window->Label1->text();
-        const QString memo = window->Memo1->toPlainText();
+        const QString overview = window->overviewLabel->text();
+        const QString memo = window->resultMemo->toPlainText();
         if (column == QLatin1String("nn")) {
             QCOMPARE(overview.size(), kOneLineLabelLimit + 1);
             QVERIFY(overview.startsWith(QStringLiteral("2015-06-09  8888")) && overview.endsWith(u'…'));
@@ -177,12 +177,12 @@ private Q_SLOTS:
         }
         QCoreApplication::sendPostedEvents(); // the layout takes the measures of the new texts
         QCOMPARE(window->size(), ordinarySize);
-        QCOMPARE(window->Memo1->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(window->resultMemo->horizontalScrollBar()->maximum(), 0);
 
         // The window answers: it scrolls to the end of the memo and closes at a click.
-        window->Memo1->setFocus();
-        QTest::keyClick(window->Memo1, Qt::Key_End, Qt::ControlModifier);
-        QTest::mouseClick(window->RzBitBtn2, Qt::LeftButton);
+        window->resultMemo->setFocus();
+        QTest::keyClick(window->resultMemo, Qt::Key_End, Qt::ControlModifier);
+        QTest::mouseClick(window->closeButton, Qt::LeftButton);
         deleteClosedWindows();
         QVERIFY(!window);
     }

@@ -1,12 +1,12 @@
+#include "support/Controls.h"
+#include "support/FakePlatform.h"
+#include "support/MainWindowTest.h"
+#include "support/Windows.h"
 #include "ui/almanac/AlmanacWindow.h"
 #include "ui/app/Application.h"
 #include "ui/app/Artwork.h"
 #include "ui/app/MainWindow.h"
 #include "ui/platform/MessageBoxes.h"
-#include "support/Controls.h"
-#include "support/FakePlatform.h"
-#include "support/MainWindowTest.h"
-#include "support/Windows.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -255,7 +255,7 @@ private Q_SLOTS:
         fake.answerYes = false;
         QVERIFY(!main->close());
         QVERIFY(main->isVisible());
-        main->dxBarButton5Click();
+        main->onExitChosen();
         QVERIFY(main->isVisible());
         QCOMPARE(fake.questions.size(), 2);
         QCOMPARE(fake.questions.first().caption, QStringLiteral("询问"));

@@ -1,9 +1,9 @@
-#include "ui/app/ShellTargets.h"
-#include "ui/app/MainWindow.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/MainWindowTest.h"
 #include "support/Windows.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/ShellTargets.h"
 
 #include <QDialog>
 #include <QMenu>

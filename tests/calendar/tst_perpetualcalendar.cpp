@@ -1,12 +1,12 @@
 // The perpetual calendar window, driven offscreen through its spinners and labels.
 
 #include "core/almanac/DayNotes.h"
-#include "ui/almanac/AlmanacWindow.h"
 #include "core/calendar/LunarCalendar.h"
-#include "ui/calendar/PerpetualCalendarWindow.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
+#include "ui/almanac/AlmanacWindow.h"
+#include "ui/calendar/PerpetualCalendarWindow.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -19,10 +19,10 @@
 #include <QSpinBox>
 #include <QTest>
 
-using lumora::lastAlmanacWindow;
-using lumora::perpetualCalendarWindow;
-using lumora::openPerpetualCalendar;
 using lumora::AlmanacWindow;
+using lumora::lastAlmanacWindow;
+using lumora::openPerpetualCalendar;
+using lumora::perpetualCalendarWindow;
 using lumora::PerpetualCalendarWindow;
 
 namespace {

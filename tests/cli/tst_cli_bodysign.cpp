@@ -1,6 +1,6 @@
 #include "CliRun.h"
-#include "core/readings/BodySigns.h"
 #include "cli/Cli.h"
+#include "core/readings/BodySigns.h"
 
 #include <QtTest>
 

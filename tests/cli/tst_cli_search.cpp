@@ -1,6 +1,6 @@
 #include "CliRun.h"
-#include "core/almanac/DaySearch.h"
 #include "cli/Cli.h"
+#include "core/almanac/DaySearch.h"
 #include "core/data/ConnectionStrings.h"
 
 #include <QSqlDatabase>

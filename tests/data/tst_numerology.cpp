@@ -3,7 +3,6 @@
 #include "core/readings/Numerology.h"
 #include "core/readings/NumerologyTable.h"
 
-
 #include <QtTest>
 
 #include <limits>

@@ -2,9 +2,9 @@
 // key a phone number can give, titles and verdicts those of the numerology number the key
 // stands for, and a reading of its own for each.
 
-#include "core/readings/NumerologyTable.h"
-#include "core/data/Query.h"
 #include "core/data/ConnectionStrings.h"
+#include "core/data/Query.h"
+#include "core/readings/NumerologyTable.h"
 #include "core/readings/PhoneReading.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,7 @@
 // The forms kit, under a non-Chinese locale, as every window meets it.
 
+#include "support/Controls.h"
+#include "support/FakePlatform.h"
 #include "ui/forms/ClickableLabel.h"
 #include "ui/forms/DateLists.h"
 #include "ui/forms/EditableList.h"
@@ -8,8 +10,6 @@
 #include "ui/forms/FormWindow.h"
 #include "ui/forms/FrameCachingStyle.h"
 #include "ui/forms/Opener.h"
-#include "support/Controls.h"
-#include "support/FakePlatform.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

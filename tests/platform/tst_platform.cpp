@@ -1,13 +1,13 @@
 #include "core/data/Error.h"
 #include "core/data/SafeFileWriting.h"
-#include "ui/platform/ErrorReport.h"
 #include "platform/FileSizeLimit.h"
+#include "platform/TmpfsMount.h"
+#include "support/FakePlatform.h"
+#include "ui/platform/ErrorReport.h"
 #include "ui/platform/LocaleSettings.h"
 #include "ui/platform/MemoPrinter.h"
 #include "ui/platform/QtTranslations.h"
 #include "ui/platform/SaveDialog.h"
-#include "platform/TmpfsMount.h"
-#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

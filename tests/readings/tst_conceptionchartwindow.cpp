@@ -1,8 +1,8 @@
 // The conception chart window: the chart as it comes, editable, never kept.
 
 #include "core/readings/ConceptionChart.h"
-#include "ui/readings/ConceptionChartWindow.h"
 #include "support/FakePlatform.h"
+#include "ui/readings/ConceptionChartWindow.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -50,7 +50,8 @@ private Q_SLOTS:
         QVERIFY(lines.first().startsWith(QStringLiteral("年龄")));
         QVERIFY(lines.last().startsWith(QStringLiteral("45")));
         QVERIFY(!chartMemo()->isReadOnly());
-        QCOMPARE(conceptionChartWindow->findChild<QLabel*>(QStringLiteral("RzLabel1"))->text(), lumora::conceptionChartNote());
+        QCOMPARE(conceptionChartWindow->findChild<QLabel*>(QStringLiteral("RzLabel1"))->text(),
+                 lumora::conceptionChartNote());
     }
 
     void editsVanishWithTheWindow()

@@ -1,11 +1,11 @@
 // The net-name reading and its window.
 
 #include "core/readings/NetName.h"
-#include "ui/readings/NetNameWindow.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
+#include "ui/readings/NetNameWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,13 +2,13 @@
 
 #include "core/readings/NumberReading.h"
 #include "core/readings/Numerology.h"
-#include "ui/readings/QQNumberWindow.h"
-#include "ui/readings/PhoneNumberWindow.h"
-#include "ui/readings/AnyNumberWindow.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
+#include "ui/readings/AnyNumberWindow.h"
+#include "ui/readings/PhoneNumberWindow.h"
+#include "ui/readings/QQNumberWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

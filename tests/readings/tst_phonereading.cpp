@@ -1,6 +1,6 @@
+#include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/ConnectionStrings.h"
 #include "core/readings/PhoneReading.h"
 
 #include <QSqlDatabase>

@@ -1,10 +1,9 @@
 // The zodiac pairing window, driven as a user does, on the built VeltaBirth.dll and on a
 // small fixture; and the pieces of the reading it is built from.
 
-#include "core/data/Query.h"
 #include "core/data/ConnectionStrings.h"
+#include "core/data/Query.h"
 #include "core/readings/ContentCode.h"
-#include "ui/readings/ZodiacPairingWindow.h"
 #include "core/readings/ZodiacPairing.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/TmpfsMount.h"
@@ -13,6 +12,7 @@
 #include "support/PairingFixture.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
+#include "ui/readings/ZodiacPairingWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -104,14 +104,17 @@ class TestZodiacPairing : public WindowTest {
 
     static void pair(ZodiacPairingWindow* window, const QString& man, const QString& woman)
     {
-        pick(window->ComboBoxDL, man);
-        pick(window->ComboBoxXX, woman);
-        QTest::mouseClick(window->RzBitBtn1, Qt::LeftButton);
+        pick(window->manAnimalList, man);
+        pick(window->womanAnimalList, woman);
+        QTest::mouseClick(window->pairButton, Qt::LeftButton);
     }
 
-    static void save(ZodiacPairingWindow* window) { QTest::mouseClick(window->RzBitBtn2, Qt::LeftButton); }
+    static void save(ZodiacPairingWindow* window) { QTest::mouseClick(window->saveButton, Qt::LeftButton); }
 
-    static QStringList memoLines(const ZodiacPairingWindow* window) { return window->RzMemo1->toPlainText().split(u'\n'); }
+    static QStringList memoLines(const ZodiacPairingWindow* window)
+    {
+        return window->resultMemo->toPlainText().split(u'\n');
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -139,7 +142,7 @@ private Q_SLOTS:
         for (const QStringView animal : kZodiacAnimals)
             twelve << animal.toString();
         QCOMPARE(twelve.join(QString()), QStringLiteral("鼠牛虎兔龙蛇马羊猴鸡狗猪"));
-        for (QComboBox* list : {window->ComboBoxDL, window->ComboBoxXX}) {
+        for (QComboBox* list : {window->manAnimalList, window->womanAnimalList}) {
             QVERIFY(!list->isEditable());
             QCOMPARE(list->currentText(), QStringLiteral("鼠"));
             QStringList items;
@@ -152,9 +155,9 @@ private Q_SLOTS:
             QTest::sendKeyEvent(QTest::Click, list, Qt::Key_unknown, QStringLiteral("龍"), Qt::NoModifier);
             QVERIFY2(twelve.contains(list->currentText()), qPrintable(list->currentText()));
         }
-        QVERIFY(window->RzMemo1->isReadOnly());
-        QVERIFY(window->RzMemo1->toPlainText().isEmpty());
-        QVERIFY(window->FPairName.isEmpty());
+        QVERIFY(window->resultMemo->isReadOnly());
+        QVERIFY(window->resultMemo->toPlainText().isEmpty());
+        QVERIFY(window->pairName.isEmpty());
     }
 
     void aPairingShowsItsFourParagraphs_data()
@@ -193,7 +196,7 @@ private Q_SLOTS:
         QVERIFY2(lines[5].startsWith(QStringLiteral("属%1的男人").arg(man)), qPrintable(lines[5]));
         QVERIFY2(lines[7].startsWith(QStringLiteral("属%1的女人").arg(woman)), qPrintable(lines[7]));
         QVERIFY(!lines[9].isEmpty());
-        QCOMPARE(window->FPairName, man + QStringLiteral("配对") + woman);
+        QCOMPARE(window->pairName, man + QStringLiteral("配对") + woman);
         QCOMPARE(fake.beeps, 0);
         QVERIFY(fake.tips.isEmpty() && fake.errors.isEmpty());
     }
@@ -220,11 +223,11 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(int, beeps);
         ZodiacPairingWindow* window = open();
-        window->AdoData.setConnectionString(connectionTo(fixture));
+        window->pairingQuery.setConnectionString(connectionTo(fixture));
         pair(window, man, woman);
         QCOMPARE(memoLines(window), lines);
         QCOMPARE(fake.beeps, beeps);
-        QCOMPARE(window->FPairName, man + QStringLiteral("配对") + woman);
+        QCOMPARE(window->pairName, man + QStringLiteral("配对") + woman);
     }
 
     // No row empties the memo but keeps the name; a failing data file changes nothing.
@@ -232,20 +235,20 @@ private Q_SLOTS:
     void noRowAndFailuresAreSilent()
     {
         ZodiacPairingWindow* window = open();
-        window->AdoData.setConnectionString(connectionTo(fixture));
+        window->pairingQuery.setConnectionString(connectionTo(fixture));
         pair(window, QStringLiteral("鼠"), QStringLiteral("牛"));
-        const QString shown = window->RzMemo1->toPlainText();
+        const QString shown = window->resultMemo->toPlainText();
 
-        window->AdoData.setConnectionString(connectionTo(fixtureDir.filePath(QStringLiteral("missing.dll"))));
+        window->pairingQuery.setConnectionString(connectionTo(fixtureDir.filePath(QStringLiteral("missing.dll"))));
         pair(window, QStringLiteral("牛"), QStringLiteral("鼠"));
-        QCOMPARE(window->RzMemo1->toPlainText(), shown);
-        QCOMPARE(window->FPairName, QStringLiteral("鼠配对牛"));
+        QCOMPARE(window->resultMemo->toPlainText(), shown);
+        QCOMPARE(window->pairName, QStringLiteral("鼠配对牛"));
         QVERIFY(!QFileInfo::exists(fixtureDir.filePath(QStringLiteral("missing.dll"))));
 
-        window->AdoData.setConnectionString(connectionTo(fixture));
+        window->pairingQuery.setConnectionString(connectionTo(fixture));
         pair(window, QStringLiteral("虎"), QStringLiteral("虎"));
-        QVERIFY(window->RzMemo1->toPlainText().isEmpty());
-        QCOMPARE(window->FPairName, QStringLiteral("鼠配对牛"));
+        QVERIFY(window->resultMemo->toPlainText().isEmpty());
+        QCOMPARE(window->pairName, QStringLiteral("鼠配对牛"));
         save(window);
         QVERIFY(fake.saveDialogs.isEmpty());
         QVERIFY(fake.tips.isEmpty() && fake.errors.isEmpty());
@@ -293,7 +296,8 @@ private Q_SLOTS:
         QStringDecoder decoder("GBK");
         const QString text = decoder.decode(bytes);
         QVERIFY(!decoder.hasError());
-        QCOMPARE(text, window->RzMemo1->toPlainText().replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        QCOMPARE(text,
+                 window->resultMemo->toPlainText().replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QVERIFY(fake.tips.isEmpty());
     }
@@ -304,7 +308,7 @@ private Q_SLOTS:
         const QString target = dir.filePath(QStringLiteral("result.txt"));
         QVERIFY(writePlainly(target, QByteArray(10000, 'o')));
         ZodiacPairingWindow* window = open();
-        window->AdoData.setConnectionString(connectionTo(fixture));
+        window->pairingQuery.setConnectionString(connectionTo(fixture));
         pair(window, QStringLiteral("鼠"), QStringLiteral("鼠"));
 
         fake.saveFileAnswer = QString(); // cancelled
@@ -413,7 +417,7 @@ private Q_SLOTS:
     void closingFreesTheWindow()
     {
         QPointer<ZodiacPairingWindow> first = open();
-        QTest::mouseClick(first->RzBitBtn4, Qt::LeftButton);
+        QTest::mouseClick(first->closeButton, Qt::LeftButton);
         deleteClosedWindows();
         QVERIFY(first.isNull());
         QVERIFY(zodiacPairingWindow == nullptr);

@@ -3,9 +3,9 @@
 // a shown main window, and ends with every window closed (the exit question answered Yes)
 // and freed.
 
-#include "ui/app/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
+#include "ui/app/MainWindow.h"
 
 #include <QObject>
 

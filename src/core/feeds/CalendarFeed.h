@@ -4,8 +4,8 @@
 //
 //   span, parts, HolidayDays (Holidays.h) ──calendarFeedEvents──> IcsEvents (IcsFeed.h)
 
-#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/Holidays.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/feeds/IcsFeed.h"
 
 #include <QList>

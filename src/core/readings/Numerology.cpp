@@ -1,9 +1,8 @@
 #include "core/readings/Numerology.h"
 
 #include "core/data/Error.h"
-#include "core/readings/NumerologyTable.h"
 #include "core/data/ShownText.h"
-
+#include "core/readings/NumerologyTable.h"
 
 #include <limits>
 

@@ -2,10 +2,10 @@
 
 #include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayHours.h"
-#include "ui/almanac/HoursPanel.h"
 #include "core/calendar/Holidays.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/PickedDate.h"
+#include "ui/almanac/HoursPanel.h"
 #include "ui/forms/DateLists.h"
 #include "ui/forms/FormFonts.h"
 #include "ui/forms/FormRows.h"
@@ -120,47 +120,47 @@ AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window | kCl
     auto* row1 = new QHBoxLayout;
     addCaption(pickGroup, *row1, QStringLiteral("选择黄历："));
     const DateLists lists = addDateLists(pickGroup, *row1);
-    SYear = lists.year;
-    SMonth = lists.month;
-    Sday = lists.day;
+    yearList = lists.year;
+    monthList = lists.month;
+    dayList = lists.day;
     row1->addSpacing(12);
-    RzBitBtn1 = addButton(pickGroup, *row1, QStringLiteral("RzBitBtn1"), QStringLiteral("测算"));
+    queryButton = addButton(pickGroup, *row1, QStringLiteral("RzBitBtn1"), QStringLiteral("测算"));
     previousDayButton = addButton(pickGroup, *row1, QStringLiteral("previousDayButton"), QStringLiteral("前一天"));
     nextDayButton = addButton(pickGroup, *row1, QStringLiteral("nextDayButton"), QStringLiteral("后一天"));
-    RzBitBtn3 = addButton(pickGroup, *row1, QStringLiteral("RzBitBtn3"), QStringLiteral("打印"));
-    RzBitBtn2 = addButton(pickGroup, *row1, QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"));
+    printButton = addButton(pickGroup, *row1, QStringLiteral("RzBitBtn3"), QStringLiteral("打印"));
+    closeButton = addButton(pickGroup, *row1, QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"));
     row1->addStretch();
     pickLayout->addLayout(row1);
 
     auto* row2 = new QHBoxLayout;
     const QLabel* overviewCaption = addCaption(pickGroup, *row2, QStringLiteral("当日统览："), true);
-    Label1 = new QLabel(pickGroup);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(overviewCaption->font());
-    Label1->setStyleSheet(QStringLiteral("color: #FF0000;"));
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    row2->addWidget(Label1, 1);
+    overviewLabel = new QLabel(pickGroup);
+    overviewLabel->setObjectName(QStringLiteral("Label1"));
+    overviewLabel->setFont(overviewCaption->font());
+    overviewLabel->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    overviewLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row2->addWidget(overviewLabel, 1);
     pickLayout->addLayout(row2);
     layout->addWidget(pickGroup);
 
     // Read-only, so that typing cannot change a result that is then printed.
-    Memo1 = newMemo(this, QStringLiteral("Memo1"), true);
+    resultMemo = newMemo(this, QStringLiteral("Memo1"), true);
     auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(newMemoGroup(this, QStringLiteral("测算结果："), Memo1), 1);
+    resultRow->addWidget(newMemoGroup(this, QStringLiteral("测算结果："), resultMemo), 1);
     hoursPanel = new HoursPanel(this);
     resultRow->addWidget(hoursPanel);
     layout->addLayout(resultRow, 5);
 
-    Memo2 = newMemo(this, QStringLiteral("Memo2"), true);
-    Memo2->setPlainText(almanacGlossary());
-    layout->addWidget(newMemoGroup(this, QStringLiteral("黄历名词解释："), Memo2), 3);
+    glossaryMemo = newMemo(this, QStringLiteral("Memo2"), true);
+    glossaryMemo->setPlainText(almanacGlossary());
+    layout->addWidget(newMemoGroup(this, QStringLiteral("黄历名词解释："), glossaryMemo), 3);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, &AlmanacWindow::RzBitBtn1Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &AlmanacWindow::RzBitBtn3Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &AlmanacWindow::RzBitBtn2Click);
+    connect(queryButton, &QPushButton::clicked, this, &AlmanacWindow::onQueryClicked);
+    connect(printButton, &QPushButton::clicked, this, &AlmanacWindow::onPrintClicked);
+    connect(closeButton, &QPushButton::clicked, this, &AlmanacWindow::onCloseClicked);
     connectDayKeys();
 
-    FormCreate();
+    createControls();
 }
 
 void AlmanacWindow::connectDayKeys()
@@ -173,8 +173,8 @@ void AlmanacWindow::connectDayKeys()
     addKey(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { stepDay(-1); });
     addKey(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { stepDay(1); });
     addKey(QKeySequence(Qt::Key_Escape), [this] { close(); });
-    for (const QComboBox* list : {SYear, SMonth, Sday}) {
-        connect(list->lineEdit(), &QLineEdit::returnPressed, this, &AlmanacWindow::RzBitBtn1Click);
+    for (const QComboBox* list : {yearList, monthList, dayList}) {
+        connect(list->lineEdit(), &QLineEdit::returnPressed, this, &AlmanacWindow::onQueryClicked);
         connect(list, &QComboBox::editTextChanged, this, &AlmanacWindow::updateDaySteps);
     }
 }
@@ -197,7 +197,7 @@ void AlmanacWindow::stepDay(int days)
     if (!day)
         return;
     setDateTexts(dateLists(), *day);
-    RzBitBtn1Click();
+    onQueryClicked();
 }
 
 void AlmanacWindow::updateDaySteps()
@@ -212,18 +212,18 @@ AlmanacWindow::~AlmanacWindow()
         lastAlmanacWindow = nullptr;
 }
 
-void AlmanacWindow::FormCreate()
+void AlmanacWindow::createControls()
 {
-    ADOQuery1.setConnectionString(BirthConnectionString());
+    almanacQuery_.setConnectionString(BirthConnectionString());
 }
 
-void AlmanacWindow::FormShow()
+void AlmanacWindow::onShown()
 {
     fillEmptyDateLists(dateLists(), platform().today());
-    RzBitBtn1Click();
+    onQueryClicked();
 }
 
-void AlmanacWindow::RzBitBtn1Click()
+void AlmanacWindow::onQueryClicked()
 {
     const std::optional<PickedDate> picked = checkPickedDateShowingTip(dateLists());
     if (!picked)
@@ -232,38 +232,38 @@ void AlmanacWindow::RzBitBtn1Click()
     updateDaySteps();
     // Another day's entry must not stand under this date, whatever the query gives: no
     // entry, an entry, or an error (a damaged row) that the error box reports.
-    Label1->clear();
-    Memo1->clear();
+    overviewLabel->clear();
+    resultMemo->clear();
     hoursPanel->showDay(std::nullopt);
     runReportingErrors([&] {
-        const std::optional<AlmanacEntry> entry = queryDailyAlmanac(ADOQuery1, picked->dateText);
-        hoursPanel->showDay(withHoliday(ADOQuery1, queryHourlyAlmanac(ADOQuery1, picked->dateText), *picked));
+        const std::optional<AlmanacEntry> entry = queryDailyAlmanac(almanacQuery_, picked->dateText);
+        hoursPanel->showDay(withHoliday(almanacQuery_, queryHourlyAlmanac(almanacQuery_, picked->dateText), *picked));
         if (!entry) {
-            Memo1->setPlainText(noAlmanacEntryText(picked->dateText));
+            resultMemo->setPlainText(noAlmanacEntryText(picked->dateText));
             return;
         }
-        setOneLineText(*Label1, entry->overview);
-        Memo1->setPlainText(entry->memoLines.join(QLatin1Char('\n')));
+        setOneLineText(*overviewLabel, entry->overview);
+        resultMemo->setPlainText(entry->memoLines.join(QLatin1Char('\n')));
     });
 }
 
-void AlmanacWindow::RzBitBtn3Click()
+void AlmanacWindow::onPrintClicked()
 {
     // The memo does not name its day: the overview line heads the page.
-    runReportingErrors([&] { printMemoReport(Memo1->toPlainText(), Label1->text()); });
+    runReportingErrors([&] { printMemoReport(resultMemo->toPlainText(), overviewLabel->text()); });
 }
 
 DateLists AlmanacWindow::dateLists() const
 {
-    return {SYear, SMonth, Sday};
+    return {yearList, monthList, dayList};
 }
 
-void AlmanacWindow::RzBitBtn2Click()
+void AlmanacWindow::onCloseClicked()
 {
     close();
 }
 
-void AlmanacWindow::FormClose()
+void AlmanacWindow::onClosed()
 {
     lastAlmanacWindow = nullptr;
 }
@@ -272,12 +272,12 @@ void AlmanacWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        onShown();
 }
 
 void AlmanacWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    onClosed();
     QWidget::closeEvent(event);
 }
 

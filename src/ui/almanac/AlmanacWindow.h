@@ -26,34 +26,34 @@ public:
     explicit AlmanacWindow(QWidget* parent = nullptr);
     ~AlmanacWindow() override;
 
-    QComboBox* SYear;
-    QComboBox* SMonth;
-    QComboBox* Sday;
-    QPushButton* RzBitBtn1;         // 测算
+    QComboBox* yearList;
+    QComboBox* monthList;
+    QComboBox* dayList;
+    QPushButton* queryButton;       // 测算
     QPushButton* previousDayButton; // 前一天, Alt+Left
     QPushButton* nextDayButton;     // 后一天, Alt+Right
-    QPushButton* RzBitBtn3;         // 打印
-    QPushButton* RzBitBtn2;         // 关闭
-    QLabel* Label1;                 // the day's overview line
-    QPlainTextEdit* Memo1;          // result memo
-    QPlainTextEdit* Memo2;          // glossary
+    QPushButton* printButton;       // 打印
+    QPushButton* closeButton;       // 关闭
+    QLabel* overviewLabel;          // the day's overview line
+    QPlainTextEdit* resultMemo;     // result memo
+    QPlainTextEdit* glossaryMemo;   // glossary
     HoursPanel* hoursPanel;         // the day's double-hours, beside the result; never printed
 
     // The three date lists as one, for the kit's date helpers.
     DateLists dateLists() const;
 
-    void RzBitBtn1Click();
-    void RzBitBtn3Click();
-    void RzBitBtn2Click();
+    void onQueryClicked();
+    void onPrintClicked();
+    void onCloseClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void FormClose();
+    void createControls();
+    void onShown();
+    void onClosed();
 
     // Day after day: the buttons beside "测算", their keys, Enter in the lists and Escape.
     void connectDayKeys();
@@ -65,7 +65,7 @@ private:
     // A button that would leave the data is disabled.
     void updateDaySteps();
 
-    Query ADOQuery1;
+    Query almanacQuery_;
     QDate shownDay_; // the day of the last query, entry or not
 };
 
@@ -74,7 +74,7 @@ extern AlmanacWindow* lastAlmanacWindow;
 
 // Opens a new daily almanac window on the three date texts; empty texts mean today.
 AlmanacWindow* ShowDailyAlmanac(const QString& year = QString(), const QString& month = QString(),
-                              const QString& day = QString());
+                                const QString& day = QString());
 
 // Opens a new daily almanac window on `day`, taking input at once, as one of `owner`'s
 // own windows (the calendar and the searches are modal, and block every other window).

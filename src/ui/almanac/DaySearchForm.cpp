@@ -1,10 +1,10 @@
 #include "ui/almanac/DaySearchForm.h"
 
-#include "core/feeds/DaySearchFeed.h"
 #include "core/almanac/DaySearchMemo.h"
-#include "ui/almanac/AlmanacWindow.h"
-#include "core/data/SafeFileWriting.h"
 #include "core/data/ConnectionStrings.h"
+#include "core/data/SafeFileWriting.h"
+#include "core/feeds/DaySearchFeed.h"
+#include "ui/almanac/AlmanacWindow.h"
 #include "ui/forms/EditableList.h"
 #include "ui/forms/FormRows.h"
 #include "ui/forms/FormWindow.h"
@@ -114,11 +114,11 @@ DaySearchForm::DaySearchForm(const DaySearchFormWords& words, QWidget* parent) :
 
     spanRow_ = new QHBoxLayout;
     addCaption(this, *spanRow_, QStringLiteral("选择日子："));
-    SYear = newChoiceList(this, QStringLiteral("SYear"), listItems(kSpans), kInitialSpan.toString(), kSpanWidth);
-    SMonth = newChoiceList(this, QStringLiteral("SMonth"), listItems(kSuitabilities), kSuitabilities.front().toString(),
-                           kNumberWidth);
-    spanRow_->addWidget(SYear);
-    spanRow_->addWidget(SMonth);
+    spanList = newChoiceList(this, QStringLiteral("SYear"), listItems(kSpans), kInitialSpan.toString(), kSpanWidth);
+    suitabilityList = newChoiceList(this, QStringLiteral("SMonth"), listItems(kSuitabilities),
+                                    kSuitabilities.front().toString(), kNumberWidth);
+    spanRow_->addWidget(spanList);
+    spanRow_->addWidget(suitabilityList);
 
     int boxWidth = 0;
     for (const QString& caption : words.personCaptions) {
@@ -129,40 +129,40 @@ DaySearchForm::DaySearchForm(const DaySearchFormWords& words, QWidget* parent) :
     for (const PersonRow& row : personRows_)
         row.box->setMinimumWidth(boxWidth);
 
-    RzBitBtn1 = newButton(this, QStringLiteral("RzBitBtn1"), QStringLiteral("测算"));
-    RzBitBtn3 = newButton(this, QStringLiteral("RzBitBtn3"), QStringLiteral("打印"));
-    Memo1 = newMemo(this, QStringLiteral("Memo1"), false);
-    resultGroup_ = newMemoGroup(this, QStringLiteral("测算结果："), Memo1);
+    queryButton = newButton(this, QStringLiteral("RzBitBtn1"), QStringLiteral("测算"));
+    printButton = newButton(this, QStringLiteral("RzBitBtn3"), QStringLiteral("打印"));
+    resultMemo = newMemo(this, QStringLiteral("Memo1"), false);
+    resultGroup_ = newMemoGroup(this, QStringLiteral("测算结果："), resultMemo);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, &DaySearchForm::RzBitBtn1Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &DaySearchForm::RzBitBtn3Click);
+    connect(queryButton, &QPushButton::clicked, this, &DaySearchForm::onQueryClicked);
+    connect(printButton, &QPushButton::clicked, this, &DaySearchForm::onPrintClicked);
     exportAction_ = new QAction(QStringLiteral("导出到日历…"), this);
     exportAction_->setEnabled(false);
     connect(exportAction_, &QAction::triggered, this, &DaySearchForm::exportToCalendar);
     connectMemoDays();
 
-    FormCreate();
+    createControls();
 }
 
 void DaySearchForm::connectMemoDays()
 {
-    Memo1->viewport()->installEventFilter(this);
-    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Memo1, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+    resultMemo->viewport()->installEventFilter(this);
+    resultMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(resultMemo, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
         QMenu* menu = memoMenu(pos);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(Memo1->viewport()->mapToGlobal(pos));
+        menu->popup(resultMemo->viewport()->mapToGlobal(pos));
     });
 }
 
 std::optional<QDate> DaySearchForm::dayAt(QPoint pos) const
 {
-    return dayOfMemoLine(Memo1->cursorForPosition(pos).block().text());
+    return dayOfMemoLine(resultMemo->cursorForPosition(pos).block().text());
 }
 
 QMenu* DaySearchForm::memoMenu(QPoint pos)
 {
-    QMenu* menu = Memo1->createStandardContextMenu();
+    QMenu* menu = resultMemo->createStandardContextMenu();
     menu->addSeparator();
     QAction* openDay = menu->addAction(QStringLiteral("查看当日黄历"));
     const std::optional<QDate> day = dayAt(pos);
@@ -175,7 +175,7 @@ QMenu* DaySearchForm::memoMenu(QPoint pos)
 
 bool DaySearchForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == resultMemo->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (const std::optional<QDate> day = dayAt(click->position().toPoint());
             day && click->button() == Qt::LeftButton) {
@@ -186,14 +186,15 @@ bool DaySearchForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void DaySearchForm::FormCreate()
+void DaySearchForm::createControls()
 {
     birthConnection_ = BirthConnectionString();
 }
 
 DaySearchConditions DaySearchForm::conditions() const
 {
-    DaySearchConditions conditions{activity(), SYear->currentText(), SMonth->currentText(), {}, excludedDirections()};
+    DaySearchConditions conditions{
+        activity(), spanList->currentText(), suitabilityList->currentText(), {}, excludedDirections()};
     for (int row = 0; row < personRows_.size(); ++row) {
         const QCheckBox* box = personRows_[row].box;
         if (box->isChecked() && box->isEnabled())
@@ -212,12 +213,12 @@ QStringList DaySearchForm::excludedDirections() const
     return {};
 }
 
-void DaySearchForm::RzBitBtn1Click()
+void DaySearchForm::onQueryClicked()
 {
     // A data file that fails goes to the error box; the memo keeps what it showed.
     runReportingErrors([this] {
         const DaySearchReport report = searchDays(conditions(), platform().today(), birthConnection_);
-        Memo1->setPlainText(report.lines.join(u'\n'));
+        resultMemo->setPlainText(report.lines.join(u'\n'));
         setExportedReport(report);
     });
 }
@@ -245,9 +246,9 @@ void DaySearchForm::exportToCalendar()
     });
 }
 
-void DaySearchForm::RzBitBtn3Click()
+void DaySearchForm::onPrintClicked()
 {
-    runReportingErrors([this] { printMemoReport(Memo1->toPlainText()); });
+    runReportingErrors([this] { printMemoReport(resultMemo->toPlainText()); });
 }
 
 QHBoxLayout& DaySearchForm::spanRow() const
@@ -260,7 +261,7 @@ QGroupBox* DaySearchForm::resultGroup() const
     return resultGroup_;
 }
 
-void DaySearchForm::FormShow()
+void DaySearchForm::onShown()
 {
     const PersonRow& first = personRows_.front();
     setDateTexts(first.dates, platform().today());
@@ -273,12 +274,12 @@ void DaySearchForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        onShown();
 }
 
 void DaySearchForm::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    onClosed();
     QDialog::closeEvent(event);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // What the auspicious-day and wedding-day search windows share: the span and suitability
 // lists, the person rows (check box, then birth year, month, day, hour and minute lists),
-// "测算", "打印" and the result memo `Memo1`, and the handlers behind them. Each window
+// "测算", "打印" and the result memo `resultMemo`, and the handlers behind them. Each window
 // lays these parts out in its own way and says what it searches for:
 //
-//   lists, rows ──conditions()──> searchDays (DaySearch.h) ──report lines──> Memo1 ──> printing
+//   lists, rows ──conditions()──> searchDays (DaySearch.h) ──report lines──> resultMemo ──> printing
 
 #include "core/almanac/DaySearch.h"
 #include "ui/forms/DateLists.h"
@@ -53,17 +53,17 @@ class DaySearchForm : public QDialog {
     Q_OBJECT
 
 public:
-    QComboBox* SYear;       // span: "3天以内" … "一年以年"
-    QComboBox* SMonth;      // suitability: "宜" or "忌"
-    QPushButton* RzBitBtn1; // 测算
-    QPushButton* RzBitBtn3; // 打印
-    QPlainTextEdit* Memo1;  // result memo
+    QComboBox* spanList;        // span: "3天以内" … "一年以年"
+    QComboBox* suitabilityList; // suitability: "宜" or "忌"
+    QPushButton* queryButton;   // 测算
+    QPushButton* printButton;   // 打印
+    QPlainTextEdit* resultMemo; // result memo
 
     // "测算": the memo holds the report of a search over conditions().
-    void RzBitBtn1Click();
-    // "打印": the memo report printing of Memo1.
-    void RzBitBtn3Click();
-    // Memo1's context menu entry "导出到日历…": the days of the search the memo shows as an
+    void onQueryClicked();
+    // "打印": the memo report printing of resultMemo.
+    void onPrintClicked();
+    // resultMemo's context menu entry "导出到日历…": the days of the search the memo shows as an
     // iCalendar feed (DaySearchFeed.h), into a file the save dialog names.
     void exportToCalendar();
 
@@ -75,9 +75,9 @@ public:
 protected:
     DaySearchForm(const DaySearchFormWords& words, QWidget* parent);
 
-    // "选择日子：", SYear and SMonth, for the window to place and add to.
+    // "选择日子：", spanList and suitabilityList, for the window to place and add to.
     QHBoxLayout& spanRow() const;
-    // The group "测算结果：" filled by Memo1, for the window to place.
+    // The group "测算结果：" filled by resultMemo, for the window to place.
     QGroupBox* resultGroup() const;
 
     virtual QString activity() const = 0;
@@ -86,16 +86,16 @@ protected:
     virtual QStringList excludedDirections() const;
 
     // Today's date into every person row.
-    virtual void FormShow();
+    virtual void onShown();
     // Clears the window's own reference.
-    virtual void FormClose() = 0;
+    virtual void onClosed() = 0;
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
+    void createControls();
 
     // A found day in the memo opens its almanac: a double-click on its line, or the
     // memo's context menu.

@@ -2,8 +2,8 @@
 
 #include "core/almanac/ActivityWords.h"
 #include "core/almanac/CaptionActivity.h"
-#include "ui/almanac/AlmanacWindow.h"
 #include "core/data/LineBreaking.h"
+#include "ui/almanac/AlmanacWindow.h"
 #include "ui/forms/EditableList.h"
 #include "ui/forms/FormRows.h"
 #include "ui/forms/Opener.h"
@@ -85,16 +85,16 @@ DaySearchWindow::DaySearchWindow(QWidget* parent)
     top->addWidget(conditionsGroup);
 
     QHBoxLayout& spanRow = this->spanRow();
-    RzLabel3 = new QLabel(QStringLiteral("吉日内容："), this);
-    RzLabel3->setObjectName(QStringLiteral("RzLabel3"));
-    RzLabel3->hide();
-    Sday = newEditableList(this, QStringLiteral("Sday"), listItems(kActivities));
-    Sday->setEditText(kWeddingActivity.toString());
-    Sday->setFixedWidth(64);
-    Sday->hide();
+    activityCaption = new QLabel(QStringLiteral("吉日内容："), this);
+    activityCaption->setObjectName(QStringLiteral("RzLabel3"));
+    activityCaption->hide();
+    activityList = newEditableList(this, QStringLiteral("Sday"), listItems(kActivities));
+    activityList->setEditText(kWeddingActivity.toString());
+    activityList->setFixedWidth(64);
+    activityList->hide();
     spanRow.addSpacing(12);
-    spanRow.addWidget(RzLabel3);
-    spanRow.addWidget(Sday);
+    spanRow.addWidget(activityCaption);
+    spanRow.addWidget(activityList);
     spanRow.addStretch();
     column->addLayout(&spanRow);
 
@@ -106,10 +106,10 @@ DaySearchWindow::DaySearchWindow(QWidget* parent)
 
     auto* directionRow = new QHBoxLayout;
     addCaption(this, *directionRow, QStringLiteral("排除冲煞方位："));
-    CB01 = addDirectionBox(this, *directionRow, kDirections[0]);
-    CB02 = addDirectionBox(this, *directionRow, kDirections[1]);
-    CB03 = addDirectionBox(this, *directionRow, kDirections[2]);
-    CB04 = addDirectionBox(this, *directionRow, kDirections[3]);
+    eastClashBox = addDirectionBox(this, *directionRow, kDirections[0]);
+    southClashBox = addDirectionBox(this, *directionRow, kDirections[1]);
+    westClashBox = addDirectionBox(this, *directionRow, kDirections[2]);
+    northClashBox = addDirectionBox(this, *directionRow, kDirections[3]);
     directionRow->addStretch();
     column->addLayout(directionRow);
 
@@ -117,26 +117,26 @@ DaySearchWindow::DaySearchWindow(QWidget* parent)
     column->addWidget(newNote(this, QStringLiteral("其他说明：如查询不到数据请检测系统时间或联系我们给你查明原因。")));
 
     auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(RzBitBtn1);
-    buttonRow->addWidget(RzBitBtn3);
-    RzBitBtn4 = addButton(this, *buttonRow, QStringLiteral("RzBitBtn4"), QStringLiteral("关闭"));
+    buttonRow->addWidget(queryButton);
+    buttonRow->addWidget(printButton);
+    closeButton = addButton(this, *buttonRow, QStringLiteral("RzBitBtn4"), QStringLiteral("关闭"));
     buttonRow->addStretch();
     column->addLayout(buttonRow);
     column->addStretch();
 
-    Memo2 = newMemo(this, QStringLiteral("Memo2"), true);
-    Memo2->setPlainText(breakLongLines(almanacGlossary(), kGlossaryColumns));
-    top->addWidget(newMemoGroup(this, QStringLiteral("黄历名词解释："), Memo2), 1);
+    glossaryMemo = newMemo(this, QStringLiteral("Memo2"), true);
+    glossaryMemo->setPlainText(breakLongLines(almanacGlossary(), kGlossaryColumns));
+    top->addWidget(newMemoGroup(this, QStringLiteral("黄历名词解释："), glossaryMemo), 1);
 
     window->addWidget(resultGroup(), 2);
 
-    connect(Sday, &QComboBox::currentTextChanged, this, &DaySearchWindow::SdayChange);
-    connect(RzBitBtn4, &QPushButton::clicked, this, &DaySearchWindow::RzBitBtn4Click);
+    connect(activityList, &QComboBox::currentTextChanged, this, &DaySearchWindow::onActivityChanged);
+    connect(closeButton, &QPushButton::clicked, this, &DaySearchWindow::onCloseClicked);
 }
 
 QString DaySearchWindow::activity() const
 {
-    return FMode == 1 ? Sday->currentText().trimmed() : activityOfCaption(windowTitle());
+    return activityMode == 1 ? activityList->currentText().trimmed() : activityOfCaption(windowTitle());
 }
 
 QString DaySearchWindow::personLabel(int row) const
@@ -148,7 +148,8 @@ QString DaySearchWindow::personLabel(int row) const
 
 QStringList DaySearchWindow::excludedDirections() const
 {
-    const std::array<const QCheckBox*, kDirections.size()> boxes{CB01, CB02, CB03, CB04};
+    const std::array<const QCheckBox*, kDirections.size()> boxes{eastClashBox, southClashBox, westClashBox,
+                                                                 northClashBox};
     QStringList directions;
     for (std::size_t i = 0; i < kDirections.size(); ++i) {
         if (boxes[i]->isChecked())
@@ -171,7 +172,7 @@ void DaySearchWindow::enterWeddingState()
     weddingCaptions_ = true;
 }
 
-void DaySearchWindow::SdayChange()
+void DaySearchWindow::onActivityChanged()
 {
     if (activity() == kWeddingActivity) {
         enterWeddingState();
@@ -182,19 +183,19 @@ void DaySearchWindow::SdayChange()
         row.box->setEnabled(true);
 }
 
-void DaySearchWindow::RzBitBtn4Click()
+void DaySearchWindow::onCloseClicked()
 {
     close();
 }
 
-void DaySearchWindow::FormShow()
+void DaySearchWindow::onShown()
 {
-    DaySearchForm::FormShow();
+    DaySearchForm::onShown();
     if (activity() == kWeddingActivity)
         enterWeddingState();
 }
 
-void DaySearchWindow::FormClose()
+void DaySearchWindow::onClosed()
 {
     daySearchWindow = nullptr;
 }
@@ -203,10 +204,10 @@ void ShowAuspiciousDaySearch(const QString& activity, int mode)
 {
     auto* window = new DaySearchWindow;
     window->setWindowTitle(activity);
-    window->FMode = mode;
+    window->activityMode = mode;
     if (mode == 1) {
-        window->RzLabel3->show();
-        window->Sday->show();
+        window->activityCaption->show();
+        window->activityList->show();
     }
     openModally(daySearchWindow, window);
 }

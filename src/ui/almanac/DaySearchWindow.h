@@ -16,29 +16,29 @@ class DaySearchWindow final : public DaySearchForm {
 public:
     explicit DaySearchWindow(QWidget* parent = nullptr);
 
-    // 1: the activity is picked in `Sday`; anything else: it is the caption's first two
+    // 1: the activity is picked in `activityList`; anything else: it is the caption's first two
     // characters. Set by the opener before the window is shown.
-    int FMode = 0;
+    int activityMode = 0;
 
-    QLabel* RzLabel3;       // 吉日内容：
-    QComboBox* Sday;        // the activity, shown in mode 1
-    QCheckBox* CB01;        // 煞东
-    QCheckBox* CB02;        // 煞南
-    QCheckBox* CB03;        // 煞西
-    QCheckBox* CB04;        // 煞北
-    QPushButton* RzBitBtn4; // 关闭
-    QPlainTextEdit* Memo2;  // the glossary
+    QLabel* activityCaption;      // 吉日内容：
+    QComboBox* activityList;      // the activity, shown in mode 1
+    QCheckBox* eastClashBox;      // 煞东
+    QCheckBox* southClashBox;     // 煞南
+    QCheckBox* westClashBox;      // 煞西
+    QCheckBox* northClashBox;     // 煞北
+    QPushButton* closeButton;     // 关闭
+    QPlainTextEdit* glossaryMemo; // the glossary
 
-    // `Sday` changed by the user.
-    void SdayChange();
-    void RzBitBtn4Click();
+    // `activityList` changed by the user.
+    void onActivityChanged();
+    void onCloseClicked();
 
 protected:
     QString activity() const override;
     QString personLabel(int row) const override;
     QStringList excludedDirections() const override;
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
     // The first two rows become the husband's and the wife's, checked; the other rows'

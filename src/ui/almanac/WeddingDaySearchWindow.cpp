@@ -30,9 +30,9 @@ WeddingDaySearchWindow::WeddingDaySearchWindow(QWidget* parent)
 {
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
-    Image1 = new BannerStrip(weddingBanner, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    window->addWidget(Image1);
+    bannerStrip = new BannerStrip(weddingBanner, this);
+    bannerStrip->setObjectName(QStringLiteral("Image1"));
+    window->addWidget(bannerStrip);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 0,
@@ -53,8 +53,8 @@ WeddingDaySearchWindow::WeddingDaySearchWindow(QWidget* parent)
         row.layout->addStretch();
         column->addLayout(row.layout);
     }
-    rows[0].layout->addWidget(RzBitBtn1);
-    rows[1].layout->addWidget(RzBitBtn3);
+    rows[0].layout->addWidget(queryButton);
+    rows[1].layout->addWidget(printButton);
     body->addWidget(conditionsGroup);
     body->addWidget(resultGroup(), 1);
 }
@@ -69,7 +69,7 @@ QString WeddingDaySearchWindow::personLabel(int row) const
     return weddingPersonLabel(row);
 }
 
-void WeddingDaySearchWindow::FormClose()
+void WeddingDaySearchWindow::onClosed()
 {
     weddingDaySearchWindow = nullptr;
 }

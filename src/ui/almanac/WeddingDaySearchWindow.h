@@ -15,12 +15,12 @@ class WeddingDaySearchWindow final : public DaySearchForm {
 public:
     explicit WeddingDaySearchWindow(QWidget* parent = nullptr);
 
-    BannerStrip* Image1; // the festive banner, across the window
+    BannerStrip* bannerStrip; // the festive banner, across the window
 
 protected:
     QString activity() const override;
     QString personLabel(int row) const override;
-    void FormClose() override;
+    void onClosed() override;
 };
 
 // The window open now, if any; cleared when it closes.

@@ -1,6 +1,7 @@
 #include "ui/app/Application.h"
 
 #include "core/almanac/DayNotes.h"
+#include "core/data/ApplicationIdentity.h"
 #include "ui/calendar/PerpetualCalendarWindow.h"
 
 #include "ui/forms/FormFonts.h"
@@ -13,7 +14,7 @@ namespace lumora {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Lumora"));
+    setApplicationIdentity();
     setApplicationDisplayName(QStringLiteral("Lumora"));
     setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
     setStyle(new FrameCachingStyle);

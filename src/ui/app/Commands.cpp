@@ -1,22 +1,22 @@
 #include "ui/app/Commands.h"
 
+#include "ui/almanac/AlmanacWindow.h"
 #include "ui/almanac/DaySearchWindow.h"
 #include "ui/almanac/WeddingDaySearchWindow.h"
-#include "ui/readings/BodySignWindow.h"
-#include "ui/almanac/AlmanacWindow.h"
-#include "ui/app/ShellTargets.h"
 #include "ui/app/AboutWindow.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/ServiceWindow.h"
+#include "ui/app/ShellTargets.h"
 #include "ui/calendar/PerpetualCalendarWindow.h"
-#include "ui/readings/ConceptionChartWindow.h"
-#include "ui/readings/ZodiacPairingWindow.h"
-#include "ui/readings/QQNumberWindow.h"
-#include "ui/readings/NetNameWindow.h"
-#include "ui/readings/PhoneNumberWindow.h"
-#include "ui/readings/AnyNumberWindow.h"
 #include "ui/forms/Opener.h"
 #include "ui/platform/Platform.h"
+#include "ui/readings/AnyNumberWindow.h"
+#include "ui/readings/BodySignWindow.h"
+#include "ui/readings/ConceptionChartWindow.h"
+#include "ui/readings/NetNameWindow.h"
+#include "ui/readings/PhoneNumberWindow.h"
+#include "ui/readings/QQNumberWindow.h"
+#include "ui/readings/ZodiacPairingWindow.h"
 
 #include <QUrl>
 
@@ -50,7 +50,7 @@ template <int Page> void openingBodySign(MainWindow&, const QString&)
 
 void exitingSystem(MainWindow& main, const QString&)
 {
-    main.dxBarButton5Click();
+    main.onExitChosen();
 }
 
 void openingDailyAlmanac(MainWindow&, const QString&)

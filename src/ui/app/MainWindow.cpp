@@ -73,53 +73,53 @@ void MainWindow::createMenuBar()
 QWidget* MainWindow::createHeader()
 {
     auto* banner = new PictureBox(bannerPicture, this);
-    RzPanel1 = banner;
-    Image1 = banner;
-    RzPanel1->setObjectName(QStringLiteral("RzPanel1"));
-    RzPanel1->setFixedHeight(84);
+    headerBand = banner;
+    bannerPicture = banner;
+    headerBand->setObjectName(QStringLiteral("RzPanel1"));
+    headerBand->setFixedHeight(84);
     // Light text on the dark red band; the lists and buttons carry their own colours.
-    QPalette bandPalette = RzPanel1->palette();
+    QPalette bandPalette = headerBand->palette();
     bandPalette.setColor(QPalette::WindowText, bannerTextColour());
-    RzPanel1->setPalette(bandPalette);
+    headerBand->setPalette(bandPalette);
 
     auto* rows = new QVBoxLayout;
     rows->setSpacing(4);
     auto* pickRow = new QHBoxLayout;
     pickRow->setSpacing(3);
-    addCaption(RzPanel1, *pickRow, QStringLiteral("选择黄历："));
-    const DateLists lists = addDateLists(RzPanel1, *pickRow);
-    SYear = lists.year;
-    SMonth = lists.month;
-    Sday = lists.day;
-    RzButton57 = headerButton(RzPanel1, QStringLiteral("查询"), "RzButton57", "#0000FF");
-    pickRow->addWidget(RzButton57);
+    addCaption(headerBand, *pickRow, QStringLiteral("选择黄历："));
+    const DateLists lists = addDateLists(headerBand, *pickRow);
+    yearList = lists.year;
+    monthList = lists.month;
+    dayList = lists.day;
+    queryButton = headerButton(headerBand, QStringLiteral("查询"), "RzButton57", "#0000FF");
+    pickRow->addWidget(queryButton);
     rows->addLayout(pickRow);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(3);
     buttonRow->addStretch();
-    RzButton56 = headerButton(RzPanel1, QStringLiteral("本日吉日"), "RzButton56", "#FF0000");
-    ServiceButton = headerButton(RzPanel1, QStringLiteral("客户服务"), "ServiceButton", "#FF0000");
-    HomePageButton = headerButton(RzPanel1, QStringLiteral("软件主页"), "HomePageButton", "#FF0000");
-    ChatButton = headerButton(RzPanel1, QStringLiteral("QQ对话"), "ChatButton", "#FF0000");
-    for (QPushButton* button : {RzButton56, ServiceButton, HomePageButton, ChatButton})
+    todayButton = headerButton(headerBand, QStringLiteral("本日吉日"), "RzButton56", "#FF0000");
+    serviceButton = headerButton(headerBand, QStringLiteral("客户服务"), "ServiceButton", "#FF0000");
+    homePageButton = headerButton(headerBand, QStringLiteral("软件主页"), "HomePageButton", "#FF0000");
+    chatButton = headerButton(headerBand, QStringLiteral("QQ对话"), "ChatButton", "#FF0000");
+    for (QPushButton* button : {todayButton, serviceButton, homePageButton, chatButton})
         buttonRow->addWidget(button);
     rows->addLayout(buttonRow);
 
-    auto* band = new QHBoxLayout(RzPanel1);
+    auto* band = new QHBoxLayout(headerBand);
     band->setContentsMargins(8, 6, 10, 6);
     band->addStretch();
     band->addLayout(rows);
 
-    connect(RzButton57, &QPushButton::clicked, this, &MainWindow::RzButton57Click);
-    connect(RzButton56, &QPushButton::clicked, this, &MainWindow::RzButton56Click);
+    connect(queryButton, &QPushButton::clicked, this, &MainWindow::onQueryClicked);
+    connect(todayButton, &QPushButton::clicked, this, &MainWindow::onTodayClicked);
     // The other three act like their menu entries: the same commands.
-    const std::pair<QPushButton*, CommandId> routed[] = {{ServiceButton, CommandId::CustomerService},
-                                                         {HomePageButton, CommandId::HomePage},
-                                                         {ChatButton, CommandId::QQChat}};
+    const std::pair<QPushButton*, CommandId> routed[] = {{serviceButton, CommandId::CustomerService},
+                                                         {homePageButton, CommandId::HomePage},
+                                                         {chatButton, CommandId::QQChat}};
     for (const auto& [button, id] : routed)
         connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id, *this, captionOf(id)); });
-    return RzPanel1;
+    return headerBand;
 }
 
 QWidget* MainWindow::createBody()
@@ -130,29 +130,29 @@ QWidget* MainWindow::createBody()
     layout->setSpacing(0);
 
     // Left: the two pages of command buttons, scrollable when they outgrow the column.
-    RzPageControl1 = new QTabWidget;
-    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
-    RzPageControl1->setTabShape(QTabWidget::Rounded);
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet1->setAttribute(Qt::WA_StyledBackground);
-    TabSheet1->setStyleSheet(QStringLiteral(
+    commandPages = new QTabWidget;
+    commandPages->setObjectName(QStringLiteral("RzPageControl1"));
+    commandPages->setTabShape(QTabWidget::Rounded);
+    activityPage = new QWidget;
+    activityPage->setObjectName(QStringLiteral("TabSheet1"));
+    activityPage->setAttribute(Qt::WA_StyledBackground);
+    activityPage->setStyleSheet(QStringLiteral(
         "#TabSheet1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4F9FF, stop:1 #CFE3F7); }"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    fillActivityPage(*TabSheet1, *this);
-    fillToolPage(*TabSheet2, *this);
-    RzPageControl1->addTab(TabSheet1, QStringLiteral("吉日分类"));
-    RzPageControl1->addTab(TabSheet2, QStringLiteral("其他查询"));
-    RzPageControl1->setCurrentWidget(TabSheet1);
+    toolPage = new QWidget;
+    toolPage->setObjectName(QStringLiteral("TabSheet2"));
+    fillActivityPage(*activityPage, *this);
+    fillToolPage(*toolPage, *this);
+    commandPages->addTab(activityPage, QStringLiteral("吉日分类"));
+    commandPages->addTab(toolPage, QStringLiteral("其他查询"));
+    commandPages->setCurrentWidget(activityPage);
 
-    LeftColumn = new QScrollArea(body);
-    LeftColumn->setObjectName(QStringLiteral("LeftColumn"));
-    LeftColumn->setFixedWidth(186);
-    LeftColumn->setWidgetResizable(true);
-    LeftColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    LeftColumn->setWidget(RzPageControl1);
-    layout->addWidget(LeftColumn);
+    leftColumn = new QScrollArea(body);
+    leftColumn->setObjectName(QStringLiteral("LeftColumn"));
+    leftColumn->setFixedWidth(186);
+    leftColumn->setWidgetResizable(true);
+    leftColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftColumn->setWidget(commandPages);
+    layout->addWidget(leftColumn);
 
     // Right: the picture area; nothing here reacts to the user.
     auto* gradient = new QWidget(body);
@@ -162,29 +162,29 @@ QWidget* MainWindow::createBody()
         "#RzPanel2 { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #EAF4FF, stop:1 #B9D7F2); }"));
     auto* gradientLayout = new QVBoxLayout(gradient);
     gradientLayout->setContentsMargins(0, 0, 0, 0);
-    Image15 = new PictureBox(backgroundPicture, gradient);
-    Image15->setObjectName(QStringLiteral("Image15"));
-    gradientLayout->addWidget(Image15);
-    auto* inner = new QVBoxLayout(Image15);
+    backgroundBox = new PictureBox(backgroundPicture, gradient);
+    backgroundBox->setObjectName(QStringLiteral("Image15"));
+    gradientLayout->addWidget(backgroundBox);
+    auto* inner = new QVBoxLayout(backgroundBox);
     inner->setContentsMargins(0, 0, 0, 0);
-    Image3 = new PictureBox(decorationPicture, Image15);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    inner->addWidget(Image3);
+    decorationBox = new PictureBox(decorationPicture, backgroundBox);
+    decorationBox->setObjectName(QStringLiteral("Image3"));
+    inner->addWidget(decorationBox);
     layout->addWidget(gradient, 1);
     return body;
 }
 
 void MainWindow::createStatusBar()
 {
-    RzStatusBar1 = statusBar();
-    RzStatusBar1->setObjectName(QStringLiteral("RzStatusBar1"));
-    RzStatusBar1->setSizeGripEnabled(false);
-    RzStatusPane1 = new QLabel(QStringLiteral("欢迎使用 Lumora 黄历！诚邀您提出宝贵意见　服务电话：%1　邮箱：%2")
-                                   .arg(QString::fromUtf16(contacts::kServicePhone), contacts::supportMail()),
-                               RzStatusBar1);
-    RzStatusPane1->setObjectName(QStringLiteral("RzStatusPane1"));
-    RzStatusPane1->setStyleSheet(QStringLiteral("color: #000080;"));
-    RzStatusBar1->addWidget(RzStatusPane1, 1);
+    statusStrip = statusBar();
+    statusStrip->setObjectName(QStringLiteral("RzStatusBar1"));
+    statusStrip->setSizeGripEnabled(false);
+    statusPane = new QLabel(QStringLiteral("欢迎使用 Lumora 黄历！诚邀您提出宝贵意见　服务电话：%1　邮箱：%2")
+                                .arg(QString::fromUtf16(contacts::kServicePhone), contacts::supportMail()),
+                            statusStrip);
+    statusPane->setObjectName(QStringLiteral("RzStatusPane1"));
+    statusPane->setStyleSheet(QStringLiteral("color: #000080;"));
+    statusStrip->addWidget(statusPane, 1);
 }
 
 QUrl MainWindow::homePage()
@@ -192,12 +192,12 @@ QUrl MainWindow::homePage()
     return QUrl(QString::fromLatin1(shell::kHomePage));
 }
 
-void MainWindow::FormShow()
+void MainWindow::onShown()
 {
     fillEmptyDateLists(dateLists(), platform().today());
 }
 
-void MainWindow::RzButton57Click()
+void MainWindow::onQueryClicked()
 {
     const std::optional<PickedDate> picked = checkPickedDateShowingTip(dateLists());
     if (picked)
@@ -206,21 +206,21 @@ void MainWindow::RzButton57Click()
 
 DateLists MainWindow::dateLists() const
 {
-    return {SYear, SMonth, Sday};
+    return {yearList, monthList, dayList};
 }
 
-void MainWindow::RzButton56Click()
+void MainWindow::onTodayClicked()
 {
     ShowDailyAlmanac();
 }
 
-void MainWindow::dxBarButton5Click()
+void MainWindow::onExitChosen()
 {
-    if (FormCloseQuery())
+    if (confirmClose())
         endApplication();
 }
 
-bool MainWindow::FormCloseQuery()
+bool MainWindow::confirmClose()
 {
     if (!platform().askYesNo(this, QStringLiteral("询问"), QStringLiteral("您是否确定要退出系统？")))
         return false;
@@ -243,12 +243,12 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        onShown();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!exitConfirmed_ && !FormCloseQuery()) {
+    if (!exitConfirmed_ && !confirmClose()) {
         event->ignore();
         return;
     }

@@ -23,31 +23,31 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    QWidget* RzPanel1; // header band
-    QWidget* Image1;   // banner
-    QComboBox* SYear;
-    QComboBox* SMonth;
-    QComboBox* Sday;
-    QPushButton* RzButton57;     // 查询
-    QPushButton* RzButton56;     // 本日吉日
-    QPushButton* ServiceButton;  // 客户服务
-    QPushButton* HomePageButton; // 软件主页
-    QPushButton* ChatButton;     // QQ对话
-    QScrollArea* LeftColumn;
-    QTabWidget* RzPageControl1;
-    QWidget* TabSheet1; // 吉日分类
-    QWidget* TabSheet2; // 其他查询
-    QWidget* Image15;   // background picture
-    QWidget* Image3;    // decorative picture
-    QStatusBar* RzStatusBar1;
-    QLabel* RzStatusPane1;
+    QWidget* headerBand;    // header band
+    QWidget* bannerPicture; // banner
+    QComboBox* yearList;
+    QComboBox* monthList;
+    QComboBox* dayList;
+    QPushButton* queryButton;    // 查询
+    QPushButton* todayButton;    // 本日吉日
+    QPushButton* serviceButton;  // 客户服务
+    QPushButton* homePageButton; // 软件主页
+    QPushButton* chatButton;     // QQ对话
+    QScrollArea* leftColumn;
+    QTabWidget* commandPages;
+    QWidget* activityPage;  // 吉日分类
+    QWidget* toolPage;      // 其他查询
+    QWidget* backgroundBox; // background picture
+    QWidget* decorationBox; // decorative picture
+    QStatusBar* statusStrip;
+    QLabel* statusPane;
 
     // The three date lists as one, for the kit's date helpers.
     DateLists dateLists() const;
 
-    void RzButton57Click();
-    void RzButton56Click();
-    void dxBarButton5Click();
+    void onQueryClicked();
+    void onTodayClicked();
+    void onExitChosen();
 
     // The product's home page, opened when the user leaves.
     static QUrl homePage();
@@ -57,9 +57,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormShow();
+    void onShown();
     // Asks the exit question; on Yes opens the home page and returns true.
-    bool FormCloseQuery();
+    bool confirmClose();
     // Closes every window and stops the event loop, without asking again.
     void endApplication();
 

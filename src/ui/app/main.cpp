@@ -10,8 +10,8 @@ int main(int argc, char* argv[])
     app.setWindowIcon(lumora::applicationIcon());
     lumora::normalizeLocaleSettings(lumora::systemLocaleSettings());
 
-    lumora::MainWindow Frmmain;
-    lumora::centreOnScreen(Frmmain);
-    Frmmain.show();
+    lumora::MainWindow mainWindow;
+    lumora::centreOnScreen(mainWindow);
+    mainWindow.show();
     return app.exec();
 }

@@ -3,8 +3,8 @@
 #include "core/calendar/LunarCalendar.h"
 #include "core/calendar/MonthSheet.h"
 #include "core/calendar/SkyFacts.h"
-#include "core/data/Error.h"
 #include "core/data/ConnectionStrings.h"
+#include "core/data/Error.h"
 #include "ui/forms/ClickableLabel.h"
 #include "ui/forms/FormFonts.h"
 #include "ui/forms/FormWindow.h"
@@ -150,122 +150,129 @@ PerpetualCalendarWindow::PerpetualCalendarWindow(QWidget* parent) : QDialog(pare
 
     createGridFrame();
     createHeader();
-    BuildDayCells();
+    buildDayCells();
     notesQuery_.setConnectionString(BirthConnectionString());
-    CurDate = platform().today();
+    startDate_ = platform().today();
 }
 
 // Back to front: the frame, the watermarks and the mark lie under every label.
 void PerpetualCalendarWindow::createGridFrame()
 {
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(QRect(QPoint(0, 0), kClientSize));
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setFrameShadow(QFrame::Plain);
-    setFill(*Shape1, kWhite);
+    backgroundFrame = new QFrame(this);
+    backgroundFrame->setObjectName(QStringLiteral("Shape1"));
+    backgroundFrame->setGeometry(QRect(QPoint(0, 0), kClientSize));
+    backgroundFrame->setFrameShape(QFrame::Box);
+    backgroundFrame->setFrameShadow(QFrame::Plain);
+    setFill(*backgroundFrame, kWhite);
 
-    Label20 = addLabel(this, QStringLiteral("Label20"), {}, QRect(8, 58, 315, 80));
-    Label20->setFont(formFont(FormFace::ArialBlack, 64, QFont::Black));
-    setTextColour(*Label20, kYearWatermarkColour);
-    Label16 = addLabel(this, QStringLiteral("Label16"), {}, QRect(8, 112, 315, 140));
-    Label16->setFont(formFont(FormFace::ArialBlack, 120, QFont::Black));
-    setTextColour(*Label16, kMonthWatermarkColour);
+    yearWatermark = addLabel(this, QStringLiteral("Label20"), {}, QRect(8, 58, 315, 80));
+    yearWatermark->setFont(formFont(FormFace::ArialBlack, 64, QFont::Black));
+    setTextColour(*yearWatermark, kYearWatermarkColour);
+    monthWatermark = addLabel(this, QStringLiteral("Label16"), {}, QRect(8, 112, 315, 140));
+    monthWatermark->setFont(formFont(FormFace::ArialBlack, 120, QFont::Black));
+    setTextColour(*monthWatermark, kMonthWatermarkColour);
 
-    Shape2 = new QFrame(this);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->resize(38, 30);
-    setFill(*Shape2, kMarkColour);
+    selectionMark = new QFrame(this);
+    selectionMark->setObjectName(QStringLiteral("Shape2"));
+    selectionMark->resize(38, 30);
+    setFill(*selectionMark, kMarkColour);
 
-    day1 = addLabel(this, QStringLiteral("day1"), {}, kDayTemplateRect);
+    dayTemplate = addLabel(this, QStringLiteral("day1"), {}, kDayTemplateRect);
     // The day numbers alone are sized in points.
     QFont dayFont = formFont(FormFace::ArialBlack, 12, QFont::Black);
     dayFont.setPointSize(11);
-    day1->setFont(dayFont);
-    setTextColour(*day1, kBlack);
-    day1->hide();
-    Cnday = addLabel(this, QStringLiteral("Cnday"), {}, kCnDayTemplateRect);
-    Cnday->setFont(defaultFormFont());
-    setTextColour(*Cnday, kCnDayColour);
-    Cnday->hide();
+    dayTemplate->setFont(dayFont);
+    setTextColour(*dayTemplate, kBlack);
+    dayTemplate->hide();
+    cnDayTemplate = addLabel(this, QStringLiteral("Cnday"), {}, kCnDayTemplateRect);
+    cnDayTemplate->setFont(defaultFormFont());
+    setTextColour(*cnDayTemplate, kCnDayColour);
+    cnDayTemplate->hide();
 }
 
 void PerpetualCalendarWindow::createHeader()
 {
     const Qt::Alignment rightAligned = Qt::AlignRight | Qt::AlignVCenter;
     ClickableLabel* monthNumber = addClickable(this, QStringLiteral("Label17"), {}, QRect(4, 0, 44, 38), rightAligned);
-    connect(monthNumber, &ClickableLabel::clicked, this, &PerpetualCalendarWindow::Label17Click);
-    Label17 = monthNumber;
-    Label17->setFont(formFont(FormFace::Arial, 32, QFont::Bold));
-    setTextColour(*Label17, kMonthNumberColour);
-    Label17->setToolTip(QStringLiteral("单击改变月份"));
-    Label18 = addLabel(this, QStringLiteral("Label18"), QStringLiteral("月"), QRect(49, 14, 16, 18));
-    Label18->setFont(formFont(FormFace::Song, 14, QFont::Bold));
-    UpDown2 = addSpinner(this, QStringLiteral("UpDown2"), 1, 12, QPoint(66, 8));
-    connect(UpDown2, &QSpinBox::valueChanged, this, &PerpetualCalendarWindow::UpDown2Click);
+    connect(monthNumber, &ClickableLabel::clicked, this, &PerpetualCalendarWindow::onMonthNumberClicked);
+    monthNumberLabel = monthNumber;
+    monthNumberLabel->setFont(formFont(FormFace::Arial, 32, QFont::Bold));
+    setTextColour(*monthNumberLabel, kMonthNumberColour);
+    monthNumberLabel->setToolTip(QStringLiteral("单击改变月份"));
+    monthUnitLabel = addLabel(this, QStringLiteral("Label18"), QStringLiteral("月"), QRect(49, 14, 16, 18));
+    monthUnitLabel->setFont(formFont(FormFace::Song, 14, QFont::Bold));
+    monthSpinner = addSpinner(this, QStringLiteral("UpDown2"), 1, 12, QPoint(66, 8));
+    connect(monthSpinner, &QSpinBox::valueChanged, this, &PerpetualCalendarWindow::onMonthStepped);
 
     ClickableLabel* yearNumber = addClickable(this, QStringLiteral("Label1"), {}, QRect(88, 0, 100, 38), rightAligned);
-    connect(yearNumber, &ClickableLabel::clicked, this, &PerpetualCalendarWindow::Label1Click);
-    Label1 = yearNumber;
-    Label1->setFont(formFont(FormFace::ArialBlack, 29, QFont::Black));
-    setTextColour(*Label1, kBlue);
-    Label1->setToolTip(QStringLiteral("单击改变年份"));
-    Label19 = addLabel(this, QStringLiteral("Label19"), QStringLiteral("年"), QRect(189, 14, 16, 18));
-    Label19->setFont(formFont(FormFace::Song, 14, QFont::Bold));
-    UpDown1 = addSpinner(this, QStringLiteral("UpDown1"), kFirstCnYear, kLastCnYear, QPoint(206, 8));
-    connect(UpDown1, &QSpinBox::valueChanged, this, &PerpetualCalendarWindow::UpDown1Click);
+    connect(yearNumber, &ClickableLabel::clicked, this, &PerpetualCalendarWindow::onYearNumberClicked);
+    yearNumberLabel = yearNumber;
+    yearNumberLabel->setFont(formFont(FormFace::ArialBlack, 29, QFont::Black));
+    setTextColour(*yearNumberLabel, kBlue);
+    yearNumberLabel->setToolTip(QStringLiteral("单击改变年份"));
+    yearUnitLabel = addLabel(this, QStringLiteral("Label19"), QStringLiteral("年"), QRect(189, 14, 16, 18));
+    yearUnitLabel->setFont(formFont(FormFace::Song, 14, QFont::Bold));
+    yearSpinner = addSpinner(this, QStringLiteral("UpDown1"), kFirstCnYear, kLastCnYear, QPoint(206, 8));
+    connect(yearSpinner, &QSpinBox::valueChanged, this, &PerpetualCalendarWindow::onYearStepped);
 
     ClickableLabel* today =
         addClickable(this, QStringLiteral("StaticText1"), QStringLiteral("今天"), QRect(272, 10, 44, 20));
-    connect(today, &ClickableLabel::clicked, this, &PerpetualCalendarWindow::StaticText1Click);
-    StaticText1 = today;
-    StaticText1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    setFill(*StaticText1, kTodayBackground);
+    connect(today, &ClickableLabel::clicked, this, &PerpetualCalendarWindow::onTodayClicked);
+    todayLabel = today;
+    todayLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setFill(*todayLabel, kTodayBackground);
 
-    addWeekdayRow(this, {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8}, 2, kUpperWeekdayTop);
-    Bevel2 = addLine(this, QStringLiteral("Bevel2"), kUpperWeekdayTop + 15);
-    Bevel1 = addLine(this, QStringLiteral("Bevel1"), kLowerWeekdayTop - 4);
-    addWeekdayRow(this, {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15}, 9, kLowerWeekdayTop);
+    addWeekdayRow(this,
+                  {&sundayHeading, &mondayHeading, &tuesdayHeading, &wednesdayHeading, &thursdayHeading, &fridayHeading,
+                   &saturdayHeading},
+                  2, kUpperWeekdayTop);
+    upperRule = addLine(this, QStringLiteral("Bevel2"), kUpperWeekdayTop + 15);
+    lowerRule = addLine(this, QStringLiteral("Bevel1"), kLowerWeekdayTop - 4);
+    addWeekdayRow(this,
+                  {&sundayName, &mondayName, &tuesdayName, &wednesdayName, &thursdayName, &fridayName, &saturdayName},
+                  9, kLowerWeekdayTop);
 
     // The last grid row holds only two cells; the zodiac and constellation fill the rest.
-    Label21 = addLabel(this, QStringLiteral("Label21"), {}, QRect(244, 213, 78, 35));
-    Label21->setFont(formFont(FormFace::Li, 35, QFont::Bold));
-    setTextColour(*Label21, kZodiacColour);
-    Label22 = addLabel(this, QStringLiteral("Label22"), {}, QRect(150, 220, 92, 24), Qt::AlignRight | Qt::AlignVCenter);
-    Label22->setFont(formFont(FormFace::Hei, 19, QFont::Bold));
-    setTextColour(*Label22, kConstellationColour);
+    zodiacLabel = addLabel(this, QStringLiteral("Label21"), {}, QRect(244, 213, 78, 35));
+    zodiacLabel->setFont(formFont(FormFace::Li, 35, QFont::Bold));
+    setTextColour(*zodiacLabel, kZodiacColour);
+    constellationLabel =
+        addLabel(this, QStringLiteral("Label22"), {}, QRect(150, 220, 92, 24), Qt::AlignRight | Qt::AlignVCenter);
+    constellationLabel->setFont(formFont(FormFace::Hei, 19, QFont::Bold));
+    setTextColour(*constellationLabel, kConstellationColour);
 }
 
-void PerpetualCalendarWindow::BuildDayCells()
+void PerpetualCalendarWindow::buildDayCells()
 {
     for (int cell = 1; cell <= kCellCount; ++cell) {
         const QPoint offset(((cell - 1) % 7) * kCellStepX, ((cell - 1) / 7) * kCellStepY);
 
-        ClickableLabel* dayLabel = addCellLabel(this, QStringLiteral("DayLabel%1").arg(cell), *day1, offset);
-        connect(dayLabel, &ClickableLabel::pressed, this, [this, dayLabel] { CnDayMouseDown(*dayLabel); });
-        connect(dayLabel, &ClickableLabel::clicked, this, [this, cell] { CnDayClick(cell); });
-        DayLabels[cell] = dayLabel;
+        ClickableLabel* dayLabel = addCellLabel(this, QStringLiteral("DayLabel%1").arg(cell), *dayTemplate, offset);
+        connect(dayLabel, &ClickableLabel::pressed, this, [this, dayLabel] { onDayPressed(*dayLabel); });
+        connect(dayLabel, &ClickableLabel::clicked, this, [this, cell] { onDayClicked(cell); });
+        dayLabels_[cell] = dayLabel;
 
-        ClickableLabel* cnDayLabel = addCellLabel(this, QStringLiteral("CnDayLabel%1").arg(cell), *Cnday, offset);
-        connect(cnDayLabel, &ClickableLabel::pressed, this, [this, cnDayLabel] { ChnDateMouseDown(*cnDayLabel); });
-        connect(cnDayLabel, &ClickableLabel::clicked, this, [this, cell] { CHnDayClick(cell); });
-        CnDayLabels[cell] = cnDayLabel;
+        ClickableLabel* cnDayLabel =
+            addCellLabel(this, QStringLiteral("CnDayLabel%1").arg(cell), *cnDayTemplate, offset);
+        connect(cnDayLabel, &ClickableLabel::pressed, this, [this, cnDayLabel] { onCnDayPressed(*cnDayLabel); });
+        connect(cnDayLabel, &ClickableLabel::clicked, this, [this, cell] { onCnDayClicked(cell); });
+        cnDayLabels_[cell] = cnDayLabel;
 
         for (const ClickableLabel* label : {dayLabel, cnDayLabel})
-            connect(label, &ClickableLabel::doubleClicked, this, [this, cell] { dayDoubleClick(cell); });
+            connect(label, &ClickableLabel::doubleClicked, this, [this, cell] { onDayDoubleClicked(cell); });
     }
-    holidayMarks_.build(*this, QList<QLabel*>(DayLabels.begin(), DayLabels.end()));
+    holidayMarks_.build(*this, QList<QLabel*>(dayLabels_.begin(), dayLabels_.end()));
 }
 
-void PerpetualCalendarWindow::ShowMonth(const QDate& date)
+void PerpetualCalendarWindow::showMonth(const QDate& date)
 {
     const QString year = QString::number(date.year());
     const QString month = QString::number(date.month());
-    Label20->setText(year);
-    Label1->setText(year);
-    Label17->setText(month);
-    Label16->setText(month);
-    Label21->setText(CnZodiacName(date));
+    yearWatermark->setText(year);
+    yearNumberLabel->setText(year);
+    monthNumberLabel->setText(month);
+    monthWatermark->setText(month);
+    zodiacLabel->setText(CnZodiacName(date));
 
     // QDate counts Monday as 1 and Sunday as 7; the grid starts with Sunday.
     shownFirstDay_ = QDate(date.year(), date.month(), 1);
@@ -274,27 +281,27 @@ void PerpetualCalendarWindow::ShowMonth(const QDate& date)
     const QList<DayCellText> texts = monthSheetTexts(date);
     for (int day = 1; day <= texts.size(); ++day) {
         const int cell = firstCell_ + day - 1;
-        QLabel& dayLabel = *DayLabels[cell];
-        QLabel& cnDayLabel = *CnDayLabels[cell];
+        QLabel& dayLabel = *dayLabels_[cell];
+        QLabel& cnDayLabel = *cnDayLabels_[cell];
         dayLabel.setText(QString::number(day));
         cnDayLabel.setText(texts[day - 1].text);
         setTextColour(cnDayLabel, cellToneRgb(texts[day - 1].tone));
         if (day == date.day()) {
-            CnDayMouseDown(dayLabel);
-            Label22->setText(ConstellationOfDay(day, date));
+            onDayPressed(dayLabel);
+            constellationLabel->setText(ConstellationOfDay(day, date));
         }
     }
 
     setDayNotes(shownFirstDay_, static_cast<int>(texts.size()));
-    holidayMarks_.show(notesQuery_, shownFirstDay_, firstCell_, QList<QLabel*>(DayLabels.begin(), DayLabels.end()),
-                       QList<QLabel*>(CnDayLabels.begin(), CnDayLabels.end()));
+    holidayMarks_.show(notesQuery_, shownFirstDay_, firstCell_, QList<QLabel*>(dayLabels_.begin(), dayLabels_.end()),
+                       QList<QLabel*>(cnDayLabels_.begin(), cnDayLabels_.end()));
 
     // Only the cells of the month's days show. Set once per cell rather than hiding all
     // and showing some: each change of visibility costs an update of the window.
     for (int cell = 1; cell <= kCellCount; ++cell) {
         const bool drawn = cell >= firstCell_ && cell < firstCell_ + texts.size();
-        DayLabels[cell]->setVisible(drawn);
-        CnDayLabels[cell]->setVisible(drawn);
+        dayLabels_[cell]->setVisible(drawn);
+        cnDayLabels_[cell]->setVisible(drawn);
     }
 }
 
@@ -315,12 +322,12 @@ void PerpetualCalendarWindow::setDayNotes(const QDate& firstDay, int dayCount)
         lines << kDoubleClickHint.toString();
         const QString note = lines.join(u'\n');
         const int cell = firstCell_ + day - 1;
-        DayLabels[cell]->setToolTip(note);
-        CnDayLabels[cell]->setToolTip(note);
+        dayLabels_[cell]->setToolTip(note);
+        cnDayLabels_[cell]->setToolTip(note);
     }
 }
 
-QDate PerpetualCalendarWindow::ClampedDate(int year, int month, int day)
+QDate PerpetualCalendarWindow::clampedDate(int year, int month, int day)
 {
     const int length = QDate(year, month, 1).daysInMonth();
     return QDate(year, month, std::min(day, length));
@@ -330,12 +337,12 @@ void PerpetualCalendarWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        onShown();
 }
 
 void PerpetualCalendarWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose(event);
+    onClosed(event);
 }
 
 void PerpetualCalendarWindow::changeEvent(QEvent* event)
@@ -348,88 +355,88 @@ void PerpetualCalendarWindow::changeEvent(QEvent* event)
     // The almanac windows it opened are its own: the calendar stays open under them.
     const QWidget* active = QApplication::activeWindow();
     if (active && !isOwnedWindow(*this, *active))
-        FormDeactivate();
+        onDeactivated();
 }
 
-void PerpetualCalendarWindow::FormShow()
+void PerpetualCalendarWindow::onShown()
 {
-    SelYear = static_cast<quint16>(CurDate.year());
-    SelMonth = static_cast<quint16>(CurDate.month());
-    SelDay = static_cast<quint16>(CurDate.day());
+    selectedYear_ = static_cast<quint16>(startDate_.year());
+    selectedMonth_ = static_cast<quint16>(startDate_.month());
+    selectedDay_ = static_cast<quint16>(startDate_.day());
     {
         // Setting the spinners is not the user's choice: their handlers stay quiet.
-        const QSignalBlocker yearBlocker(UpDown1);
-        const QSignalBlocker monthBlocker(UpDown2);
-        UpDown1->setValue(SelYear);
-        UpDown2->setValue(SelMonth);
+        const QSignalBlocker yearBlocker(yearSpinner);
+        const QSignalBlocker monthBlocker(monthSpinner);
+        yearSpinner->setValue(selectedYear_);
+        monthSpinner->setValue(selectedMonth_);
     }
-    ShowMonth(CurDate);
+    showMonth(startDate_);
 }
 
-void PerpetualCalendarWindow::UpDown1Click()
+void PerpetualCalendarWindow::onYearStepped()
 {
-    SelYear = static_cast<quint16>(UpDown1->value());
-    ShowMonth(ClampedDate(SelYear, SelMonth, SelDay));
+    selectedYear_ = static_cast<quint16>(yearSpinner->value());
+    showMonth(clampedDate(selectedYear_, selectedMonth_, selectedDay_));
 }
 
-void PerpetualCalendarWindow::UpDown2Click()
+void PerpetualCalendarWindow::onMonthStepped()
 {
-    SelMonth = static_cast<quint16>(UpDown2->value());
-    ShowMonth(ClampedDate(SelYear, SelMonth, SelDay));
+    selectedMonth_ = static_cast<quint16>(monthSpinner->value());
+    showMonth(clampedDate(selectedYear_, selectedMonth_, selectedDay_));
 }
 
-void PerpetualCalendarWindow::Label1Click()
+void PerpetualCalendarWindow::onYearNumberClicked()
 {
-    UpDown1->show();
-    UpDown2->hide();
+    yearSpinner->show();
+    monthSpinner->hide();
 }
 
-void PerpetualCalendarWindow::Label17Click()
+void PerpetualCalendarWindow::onMonthNumberClicked()
 {
-    UpDown2->show();
-    UpDown1->hide();
+    monthSpinner->show();
+    yearSpinner->hide();
 }
 
-void PerpetualCalendarWindow::CnDayMouseDown(const QLabel& dayLabel)
+void PerpetualCalendarWindow::onDayPressed(const QLabel& dayLabel)
 {
-    Shape2->move(dayLabel.x() - 1, dayLabel.y() + 1);
+    selectionMark->move(dayLabel.x() - 1, dayLabel.y() + 1);
 }
 
 // The text sits 17 pixels under its day number and one pixel further left.
-void PerpetualCalendarWindow::ChnDateMouseDown(const QLabel& cnDayLabel)
+void PerpetualCalendarWindow::onCnDayPressed(const QLabel& cnDayLabel)
 {
-    Shape2->move(cnDayLabel.x(), cnDayLabel.y() - 16);
+    selectionMark->move(cnDayLabel.x(), cnDayLabel.y() - 16);
 }
 
-void PerpetualCalendarWindow::CnDayClick(int cell)
+void PerpetualCalendarWindow::onDayClicked(int cell)
 {
-    SelDay = static_cast<quint16>(cell - firstCell_ + 1);
+    selectedDay_ = static_cast<quint16>(cell - firstCell_ + 1);
 }
 
-void PerpetualCalendarWindow::CHnDayClick(int cell)
+void PerpetualCalendarWindow::onCnDayClicked(int cell)
 {
-    CnDayClick(cell);
+    onDayClicked(cell);
 }
 
-void PerpetualCalendarWindow::dayDoubleClick(int cell)
+void PerpetualCalendarWindow::onDayDoubleClicked(int cell)
 {
     if (dayAlmanacOpener)
         dayAlmanacOpener(*this, shownFirstDay_.addDays(cell - firstCell_));
 }
 
-void PerpetualCalendarWindow::StaticText1Click()
+void PerpetualCalendarWindow::onTodayClicked()
 {
-    CurDate = platform().today();
-    FormShow();
+    startDate_ = platform().today();
+    onShown();
 }
 
-void PerpetualCalendarWindow::FormDeactivate()
+void PerpetualCalendarWindow::onDeactivated()
 {
     close();
 }
 
 // Closing only hides the window: the next opening destroys this instance.
-void PerpetualCalendarWindow::FormClose(QCloseEvent* event)
+void PerpetualCalendarWindow::onClosed(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
 }

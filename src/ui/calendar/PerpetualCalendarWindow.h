@@ -3,15 +3,15 @@
 // day number over the text the month sheet chooses for it, with spinners for the year
 // (1901..2050) and the month, "今天", and the zodiac and constellation of the shown days.
 //
-//   spinners, "今天" ──> ShowMonth(date) ──monthSheetTexts──> cell labels, selection mark
-//   press on a cell ──> selection mark moves;  click ──> SelDay (no redraw)
-//   ShowMonth ──DayNotesReader──> each drawn cell's tooltip: overview, 值神, 宜, 忌, and on a
+//   spinners, "今天" ──> showMonth(date) ──monthSheetTexts──> cell labels, selection mark
+//   press on a cell ──> selection mark moves;  click ──> selectedDay_ (no redraw)
+//   showMonth ──DayNotesReader──> each drawn cell's tooltip: overview, 值神, 宜, 忌, and on a
 //   solar term's day the term with its moment (SkyFacts)
 //   double-click on a cell ──DayAlmanacOpener──> the day's almanac, a window of the calendar
-//   ShowMonth ──HolidayMarks──> 休 / 班 in the corner of holiday cells, their name in the tooltip
+//   showMonth ──HolidayMarks──> 休 / 班 in the corner of holiday cells, their name in the tooltip
 
-#include "ui/calendar/HolidayMarks.h"
 #include "core/data/Query.h"
+#include "ui/calendar/HolidayMarks.h"
 
 #include <QDate>
 #include <QDialog>
@@ -37,40 +37,40 @@ class PerpetualCalendarWindow final : public QDialog {
 public:
     explicit PerpetualCalendarWindow(QWidget* parent = nullptr);
 
-    QFrame* Shape1;      // white frame filling the window
-    QLabel* Label20;     // year watermark
-    QLabel* Label16;     // month watermark
-    QFrame* Shape2;      // selection mark, under the cell labels
-    QLabel* Label17;     // month number
-    QLabel* Label18;     // 月
-    QSpinBox* UpDown2;   // month, 1..12
-    QLabel* Label1;      // year number
-    QLabel* Label19;     // 年
-    QSpinBox* UpDown1;   // year, 1901..2050
-    QLabel* StaticText1; // 今天
-    QLabel* Label2;      // upper week-day headings, Sunday..Saturday
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QFrame* Bevel2;
-    QLabel* day1;  // hidden template of the day numbers
-    QLabel* Cnday; // hidden template of the texts under them
-    QFrame* Bevel1;
-    QLabel* Label9; // lower week-day names, Sunday..Saturday
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLabel* Label14;
-    QLabel* Label15;
-    QLabel* Label21; // zodiac of the shown date's lunar year
-    QLabel* Label22; // constellation of the marked day
+    QFrame* backgroundFrame;  // white frame filling the window
+    QLabel* yearWatermark;    // year watermark
+    QLabel* monthWatermark;   // month watermark
+    QFrame* selectionMark;    // selection mark, under the cell labels
+    QLabel* monthNumberLabel; // month number
+    QLabel* monthUnitLabel;   // 月
+    QSpinBox* monthSpinner;   // month, 1..12
+    QLabel* yearNumberLabel;  // year number
+    QLabel* yearUnitLabel;    // 年
+    QSpinBox* yearSpinner;    // year, 1901..2050
+    QLabel* todayLabel;       // 今天
+    QLabel* sundayHeading;    // upper week-day headings, Sunday..Saturday
+    QLabel* mondayHeading;
+    QLabel* tuesdayHeading;
+    QLabel* wednesdayHeading;
+    QLabel* thursdayHeading;
+    QLabel* fridayHeading;
+    QLabel* saturdayHeading;
+    QFrame* upperRule;
+    QLabel* dayTemplate;   // hidden template of the day numbers
+    QLabel* cnDayTemplate; // hidden template of the texts under them
+    QFrame* lowerRule;
+    QLabel* sundayName; // lower week-day names, Sunday..Saturday
+    QLabel* mondayName;
+    QLabel* tuesdayName;
+    QLabel* wednesdayName;
+    QLabel* thursdayName;
+    QLabel* fridayName;
+    QLabel* saturdayName;
+    QLabel* zodiacLabel;        // zodiac of the shown date's lunar year
+    QLabel* constellationLabel; // constellation of the marked day
 
     // Draws the month that `date` lies in and marks its day.
-    void ShowMonth(const QDate& date);
+    void showMonth(const QDate& date);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -82,43 +82,43 @@ private:
 
     void createHeader();
     void createGridFrame();
-    void BuildDayCells();
+    void buildDayCells();
     // The tooltips of the cells of the month's days, from the almanac data file.
     void setDayNotes(const QDate& firstDay, int dayCount);
 
-    void FormShow();
-    void UpDown1Click();
-    void UpDown2Click();
-    void Label1Click();
-    void Label17Click();
-    void CnDayMouseDown(const QLabel& dayLabel);
-    void ChnDateMouseDown(const QLabel& cnDayLabel);
-    void CnDayClick(int cell);
-    void CHnDayClick(int cell);
+    void onShown();
+    void onYearStepped();
+    void onMonthStepped();
+    void onYearNumberClicked();
+    void onMonthNumberClicked();
+    void onDayPressed(const QLabel& dayLabel);
+    void onCnDayPressed(const QLabel& cnDayLabel);
+    void onDayClicked(int cell);
+    void onCnDayClicked(int cell);
     // Either label of a cell, double-clicked: the day's almanac.
-    void dayDoubleClick(int cell);
-    void StaticText1Click();
-    void FormDeactivate();
-    void FormClose(QCloseEvent* event);
+    void onDayDoubleClicked(int cell);
+    void onTodayClicked();
+    void onDeactivated();
+    void onClosed(QCloseEvent* event);
 
     // (year, month, day) with the day cut to the month's length.
-    static QDate ClampedDate(int year, int month, int day);
+    static QDate clampedDate(int year, int month, int day);
 
-    // Cell i (1..37) is DayLabels[i] over CnDayLabels[i]; index 0 is unused.
-    std::array<QLabel*, kCellCount + 1> DayLabels{};
-    std::array<QLabel*, kCellCount + 1> CnDayLabels{};
+    // Cell i (1..37) is dayLabels_[i] over cnDayLabels_[i]; index 0 is unused.
+    std::array<QLabel*, kCellCount + 1> dayLabels_{};
+    std::array<QLabel*, kCellCount + 1> cnDayLabels_{};
     // The cell that holds day 1 of the shown month, 1..7 (1 for Sunday).
     int firstCell_ = 1;
     QDate shownFirstDay_; // the 1st of the shown month
     Query notesQuery_;
     HolidayMarks holidayMarks_;
 
-    // The user's last choice; SelDay may exceed the length of the shown month.
-    quint16 SelYear = 0;
-    quint16 SelMonth = 0;
-    quint16 SelDay = 0;
-    // What FormShow displays: today at creation and after "今天".
-    QDate CurDate;
+    // The user's last choice; selectedDay_ may exceed the length of the shown month.
+    quint16 selectedYear_ = 0;
+    quint16 selectedMonth_ = 0;
+    quint16 selectedDay_ = 0;
+    // What onShown displays: today at creation and after "今天".
+    QDate startDate_;
 };
 
 // The open instance, hidden but kept after closing until the next opening replaces it.

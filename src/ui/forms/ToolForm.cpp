@@ -39,19 +39,19 @@ ToolForm::ToolForm(const ToolFormWords& words, QWidget* parent) : QDialog(parent
     column_ = new QVBoxLayout(this);
     auto* inputRow = new QHBoxLayout;
     addCaption(this, *inputRow, words.boxCaption);
-    edtmun = new QLineEdit(this);
-    edtmun->setObjectName(QStringLiteral("edtmun"));
-    edtmun->setMaxLength(words.maxLength);
+    inputBox = new QLineEdit(this);
+    inputBox->setObjectName(QStringLiteral("edtmun"));
+    inputBox->setMaxLength(words.maxLength);
     if (box_ == ToolBox::Number)
-        edtmun->installEventFilter(this);
+        inputBox->installEventFilter(this);
     else
-        edtmun->setValidator(new UpperCaseLatin(edtmun));
-    inputRow->addWidget(edtmun, 1);
-    RzBitBtn1 = addButton(this, *inputRow, QStringLiteral("RzBitBtn1"), QStringLiteral("测算"));
-    RzBitBtn2 = addButton(this, *inputRow, QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"));
+        inputBox->setValidator(new UpperCaseLatin(inputBox));
+    inputRow->addWidget(inputBox, 1);
+    queryButton = addButton(this, *inputRow, QStringLiteral("RzBitBtn1"), QStringLiteral("测算"));
+    closeButton = addButton(this, *inputRow, QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"));
     // Enter belongs to the box, not to a default button.
-    RzBitBtn1->setAutoDefault(false);
-    RzBitBtn2->setAutoDefault(false);
+    queryButton->setAutoDefault(false);
+    closeButton->setAutoDefault(false);
     column_->addLayout(inputRow);
 
     auto* group = new QGroupBox(QStringLiteral("测算结果"), this);
@@ -59,13 +59,13 @@ ToolForm::ToolForm(const ToolFormWords& words, QWidget* parent) : QDialog(parent
     results_->setColumnStretch(1, 1);
     column_->addWidget(group, 1);
 
-    const auto analyse = [this] { runReportingErrors([this] { RzBitBtn1Click(); }); };
-    connect(RzBitBtn1, &QPushButton::clicked, this, analyse);
-    connect(edtmun, &QLineEdit::returnPressed, this, analyse);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &ToolForm::RzBitBtn2Click);
+    const auto analyse = [this] { runReportingErrors([this] { onQueryClicked(); }); };
+    connect(queryButton, &QPushButton::clicked, this, analyse);
+    connect(inputBox, &QLineEdit::returnPressed, this, analyse);
+    connect(closeButton, &QPushButton::clicked, this, &ToolForm::onCloseClicked);
 }
 
-void ToolForm::RzBitBtn2Click()
+void ToolForm::onCloseClicked()
 {
     close();
 }
@@ -96,15 +96,15 @@ QLabel* ToolForm::addResultLine(const QString& caption, const QString& valueName
 
 QString ToolForm::trimmedInput() const
 {
-    return edtmun->text().trimmed();
+    return inputBox->text().trimmed();
 }
 
-bool ToolForm::edtmunTakes(QChar typed) const
+bool ToolForm::inputTakes(QChar typed) const
 {
     return typed >= u'0' && typed <= u'9';
 }
 
-bool ToolForm::edtmunKeyPress(const QKeyEvent& event) const
+bool ToolForm::onInputKeyPress(const QKeyEvent& event) const
 {
     const QString text = event.text();
     // Keys that type nothing (arrows, Delete), control characters (Backspace, Enter) and
@@ -112,12 +112,12 @@ bool ToolForm::edtmunKeyPress(const QKeyEvent& event) const
     if (text.isEmpty() || text.front().category() == QChar::Other_Control ||
         (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return true;
-    return text.size() == 1 && edtmunTakes(text.front());
+    return text.size() == 1 && inputTakes(text.front());
 }
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtmun && event->type() == QEvent::KeyPress && !edtmunKeyPress(*static_cast<QKeyEvent*>(event)))
+    if (watched == inputBox && event->type() == QEvent::KeyPress && !onInputKeyPress(*static_cast<QKeyEvent*>(event)))
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -125,22 +125,22 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event)
 ReadingForm::ReadingForm(const ToolFormWords& words, const QString& firstLineCaption, QWidget* parent)
     : ToolForm(words, parent)
 {
-    RzLabel11 = addResultLine(firstLineCaption, QStringLiteral("RzLabel11"));
-    RzLabel10 = addResultLine(QStringLiteral("状态："), QStringLiteral("RzLabel10"));
-    RzLabel9 = addResultLine(QStringLiteral("吉凶："), QStringLiteral("RzLabel9"));
-    RzLabel9->setStyleSheet(QStringLiteral("color: #FF0000;"));
-    RzLabel8 = addResultLine(QStringLiteral("具体表现："), QStringLiteral("RzLabel8"));
-    RzLabel8->setWordWrap(true);
+    subjectLine = addResultLine(firstLineCaption, QStringLiteral("RzLabel11"));
+    stateLine = addResultLine(QStringLiteral("状态："), QStringLiteral("RzLabel10"));
+    verdictLine = addResultLine(QStringLiteral("吉凶："), QStringLiteral("RzLabel9"));
+    verdictLine->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    descriptionLine = addResultLine(QStringLiteral("具体表现："), QStringLiteral("RzLabel8"));
+    descriptionLine->setWordWrap(true);
 }
 
 void ReadingForm::showResult(const QString& number, const QString& state, const QString& verdict, const QString& detail)
 {
-    for (QLabel* value : {RzLabel11, RzLabel10, RzLabel9, RzLabel8})
+    for (QLabel* value : {subjectLine, stateLine, verdictLine, descriptionLine})
         value->clear();
-    RzLabel11->setText(number);
-    RzLabel10->setText(state);
-    RzLabel9->setText(verdict);
-    RzLabel8->setText(detail);
+    subjectLine->setText(number);
+    stateLine->setText(state);
+    verdictLine->setText(verdict);
+    descriptionLine->setText(detail);
 }
 
 } // namespace lumora

@@ -1,6 +1,6 @@
 #pragma once
-// The layout the number and name tools share: an input row (caption, the box `edtmun`,
-// "测算" `RzBitBtn1`, "关闭" `RzBitBtn2`) above the group "测算结果" that holds the
+// The layout the number and name tools share: an input row (caption, the box `inputBox`,
+// "测算" `queryButton`, "关闭" `closeButton`) above the group "测算结果" that holds the
 // window's result lines. Enter in the box acts like "测算". A number box lets through only
 // digits, Backspace and Enter when typed; a name box takes everything and shows Latin
 // letters in upper case. The window frees itself when it closes.
@@ -37,14 +37,14 @@ class ToolForm : public QDialog {
     Q_OBJECT
 
 public:
-    QLineEdit* edtmun;
-    QPushButton* RzBitBtn1; // 测算
-    QPushButton* RzBitBtn2; // 关闭
+    QLineEdit* inputBox;
+    QPushButton* queryButton; // 测算
+    QPushButton* closeButton; // 关闭
 
     // "测算" clicked, or Enter in the input box.
-    virtual void RzBitBtn1Click() = 0;
+    virtual void onQueryClicked() = 0;
     // "关闭" clicked.
-    void RzBitBtn2Click();
+    void onCloseClicked();
 
 protected:
     ToolForm(const ToolFormWords& words, QWidget* parent);
@@ -59,11 +59,11 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Whether a number box takes a typed character where its cursor stands: a digit.
-    virtual bool edtmunTakes(QChar typed) const;
+    virtual bool inputTakes(QChar typed) const;
 
 private:
-    // `edtmun` key press in a number box: true when the typed key may reach the box.
-    bool edtmunKeyPress(const QKeyEvent& event) const;
+    // `inputBox` key press in a number box: true when the typed key may reach the box.
+    bool onInputKeyPress(const QKeyEvent& event) const;
 
     ToolBox box_;
     QVBoxLayout* column_;
@@ -71,16 +71,16 @@ private:
 };
 
 // A tool whose result is four lines: the entered number (its caption the window's own),
-// "状态：" (`RzLabel10`), "吉凶：" in red (`RzLabel9`) and "具体表现：" wrapped over
-// several lines (`RzLabel8`).
+// "状态：" (`stateLine`), "吉凶：" in red (`verdictLine`) and "具体表现：" wrapped over
+// several lines (`descriptionLine`).
 class ReadingForm : public ToolForm {
     Q_OBJECT
 
 public:
-    QLabel* RzLabel11; // the entered number
-    QLabel* RzLabel10; // 状态
-    QLabel* RzLabel9;  // 吉凶
-    QLabel* RzLabel8;  // 具体表现
+    QLabel* subjectLine;     // the entered number
+    QLabel* stateLine;       // 状态
+    QLabel* verdictLine;     // 吉凶
+    QLabel* descriptionLine; // 具体表现
 
 protected:
     ReadingForm(const ToolFormWords& words, const QString& firstLineCaption, QWidget* parent);

@@ -83,17 +83,17 @@ BodySignWindow::BodySignWindow(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* column = new QVBoxLayout(this);
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    signPages = new QTabWidget(this);
+    signPages->setObjectName(QStringLiteral("RzPageControl1"));
     for (int page = 0; page < kBodySignPageCount; ++page)
-        RzPageControl1->addTab(newSignMemo(RzPageControl1, page), QString());
-    RzPageControl1->tabBar()->hide();
-    column->addWidget(RzPageControl1, 1);
+        signPages->addTab(newSignMemo(signPages, page), QString());
+    signPages->tabBar()->hide();
+    column->addWidget(signPages, 1);
 
-    RzLabel1 = new QLabel(kDoubleHourNote.toString(), this);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel1->setStyleSheet(QStringLiteral("color: #000080;"));
-    column->addWidget(RzLabel1);
+    noteLabel = new QLabel(kDoubleHourNote.toString(), this);
+    noteLabel->setObjectName(QStringLiteral("RzLabel1"));
+    noteLabel->setStyleSheet(QStringLiteral("color: #000080;"));
+    column->addWidget(noteLabel);
 }
 
 BodySignWindow::~BodySignWindow()
@@ -109,23 +109,23 @@ int BodySignWindow::opening() const
 
 void BodySignWindow::showPage(int page)
 {
-    RzPageControl1->setVisible(isBodySignPage(page));
+    signPages->setVisible(isBodySignPage(page));
     if (!isBodySignPage(page))
         return;
-    RzPageControl1->setCurrentIndex(page);
+    signPages->setCurrentIndex(page);
     // The page control switches to any enabled page on Ctrl+Tab, tab strip or not.
-    for (int other = 0; other < RzPageControl1->count(); ++other)
-        RzPageControl1->setTabEnabled(other, other == page);
+    for (int other = 0; other < signPages->count(); ++other)
+        signPages->setTabEnabled(other, other == page);
 }
 
-void BodySignWindow::FormClose()
+void BodySignWindow::onClosed()
 {
     lastBodySignWindow = nullptr;
 }
 
 void BodySignWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    onClosed();
     QDialog::closeEvent(event);
 }
 

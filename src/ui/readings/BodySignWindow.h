@@ -17,8 +17,8 @@ public:
     explicit BodySignWindow(QWidget* parent = nullptr);
     ~BodySignWindow() override;
 
-    QTabWidget* RzPageControl1; // one page per sign, its tab strip hidden
-    QLabel* RzLabel1;           // the double-hour note
+    QTabWidget* signPages; // one page per sign, its tab strip hidden
+    QLabel* noteLabel;     // the double-hour note
 
     // Shows page `page` (0 to 6) and no other, not even by keyboard; for a number that is
     // no page, only the note.
@@ -30,7 +30,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormClose();
+    void onClosed();
 
     int opening_;
 };

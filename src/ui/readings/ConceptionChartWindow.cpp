@@ -55,21 +55,21 @@ ConceptionChartWindow::ConceptionChartWindow(QWidget* parent) : QDialog(parent)
 
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
-    RzPanel1 = addGroovedPanel(*window, QStringLiteral("RzPanel1"));
-    RzPanel2 = addGroovedPanel(columnOf(*RzPanel1), QStringLiteral("RzPanel2"));
+    outerPanel = addGroovedPanel(*window, QStringLiteral("RzPanel1"));
+    innerPanel = addGroovedPanel(columnOf(*outerPanel), QStringLiteral("RzPanel2"));
 
-    RzMemo1 = new QPlainTextEdit(conceptionChartText(), RzPanel2);
-    RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
-    RzMemo1->setFont(chartFont());
-    RzMemo1->setFixedHeight(kMemoHeight);
-    RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    chartMemo = new QPlainTextEdit(conceptionChartText(), innerPanel);
+    chartMemo->setObjectName(QStringLiteral("RzMemo1"));
+    chartMemo->setFont(chartFont());
+    chartMemo->setFixedHeight(kMemoHeight);
+    chartMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    RzLabel1 = new QLabel(conceptionChartNote(), RzPanel2);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel1->setWordWrap(true);
+    noteLabel = new QLabel(conceptionChartNote(), innerPanel);
+    noteLabel->setObjectName(QStringLiteral("RzLabel1"));
+    noteLabel->setWordWrap(true);
 
-    columnOf(*RzPanel2).addWidget(RzMemo1);
-    columnOf(*RzPanel2).addWidget(RzLabel1, 1, Qt::AlignTop);
+    columnOf(*innerPanel).addWidget(chartMemo);
+    columnOf(*innerPanel).addWidget(noteLabel, 1, Qt::AlignTop);
 }
 
 void openConceptionChart()

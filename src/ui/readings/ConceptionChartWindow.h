@@ -16,10 +16,10 @@ class ConceptionChartWindow final : public QDialog {
 public:
     explicit ConceptionChartWindow(QWidget* parent = nullptr);
 
-    QFrame* RzPanel1;
-    QFrame* RzPanel2;
-    QPlainTextEdit* RzMemo1; // the chart
-    QLabel* RzLabel1;        // the note under it
+    QFrame* outerPanel;
+    QFrame* innerPanel;
+    QPlainTextEdit* chartMemo; // the chart
+    QLabel* noteLabel;         // the note under it
 };
 
 // The open instance, hidden but kept after closing until the next opening replaces it.

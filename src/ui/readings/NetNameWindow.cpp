@@ -17,29 +17,29 @@ NetNameWindow::NetNameWindow(QWidget* parent)
                 ToolBox::Name, 18, QSize(440, 220)},
                parent)
 {
-    RzLabel11 = addResultLine({}, QStringLiteral("RzLabel11"));
-    RzLabel11->setStyleSheet(QStringLiteral("color: #008000;"));
-    RzLabel8 = addResultLine({}, QStringLiteral("RzLabel8"));
-    RzLabel8->setStyleSheet(QStringLiteral("color: #000080;"));
-    RzLabel8->setWordWrap(true);
+    nameLine = addResultLine({}, QStringLiteral("RzLabel11"));
+    nameLine->setStyleSheet(QStringLiteral("color: #008000;"));
+    traitLine = addResultLine({}, QStringLiteral("RzLabel8"));
+    traitLine->setStyleSheet(QStringLiteral("color: #000080;"));
+    traitLine->setWordWrap(true);
 }
 
-void NetNameWindow::RzBitBtn1Click()
+void NetNameWindow::onQueryClicked()
 {
     const QString name = trimmedInput();
     if (name.isEmpty()) {
         platform().showTip(QStringLiteral("请输入你的网名！"));
         return;
     }
-    RzLabel11->setText(QStringLiteral("你的网名：") + name);
+    nameLine->setText(QStringLiteral("你的网名：") + name);
     if (NetNameLacksReadings(name)) {
-        RzLabel8->setText(kNameWithoutReading.toString());
+        traitLine->setText(kNameWithoutReading.toString());
         return;
     }
     try {
-        RzLabel8->setText(QStringLiteral("你的性格：") + NetNameTrait(name).trimmed());
+        traitLine->setText(QStringLiteral("你的性格：") + NetNameTrait(name).trimmed());
     } catch (const std::exception&) {
-        RzLabel8->setText(QStringLiteral("请重新输入网名，请不要输入特殊字符！"));
+        traitLine->setText(QStringLiteral("请重新输入网名，请不要输入特殊字符！"));
     }
 }
 

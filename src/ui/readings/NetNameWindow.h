@@ -12,10 +12,10 @@ class NetNameWindow final : public ToolForm {
 public:
     explicit NetNameWindow(QWidget* parent = nullptr);
 
-    QLabel* RzLabel11; // 你的网名：…, green
-    QLabel* RzLabel8;  // 你的性格：…, dark blue
+    QLabel* nameLine;  // 你的网名：…, green
+    QLabel* traitLine; // 你的性格：…, dark blue
 
-    void RzBitBtn1Click() override;
+    void onQueryClicked() override;
 };
 
 // The open instance; cleared when it closes and frees itself (see openReplacing).

@@ -12,7 +12,7 @@ NumberAnalysisForm::NumberAnalysisForm(const ToolFormWords& words, const QString
 {
 }
 
-void NumberAnalysisForm::RzBitBtn1Click()
+void NumberAnalysisForm::onQueryClicked()
 {
     const QString number = trimmedInput();
     if (number.isEmpty()) {

@@ -10,7 +10,7 @@ class NumberAnalysisForm : public ReadingForm {
     Q_OBJECT
 
 public:
-    void RzBitBtn1Click() override;
+    void onQueryClicked() override;
 
 protected:
     NumberAnalysisForm(const ToolFormWords& words, const QString& firstLineCaption, const QString& emptyBoxMessage,

@@ -1,8 +1,8 @@
 #include "ui/readings/PhoneNumberWindow.h"
 
+#include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
-#include "core/data/ConnectionStrings.h"
 #include "core/readings/PhoneReading.h"
 #include "ui/forms/Opener.h"
 #include "ui/platform/ErrorReport.h"
@@ -27,14 +27,14 @@ PhoneNumberWindow::PhoneNumberWindow(QWidget* parent)
     auto* hint = new QLabel(QStringLiteral("请注意：手机号码是11位，请正确输入。"), this);
     column().insertWidget(1, hint);
 
-    RzLabel3 =
+    noteLabel =
         new QLabel(QStringLiteral("注：有些人会问，手机号码为什么会影响一个人的运势？其实这就像风水、阳宅会影响运势"
                                   "命运的意义是一样的。虽然这只是一个号码，但是它与您的生活息息相关，也代表您与所"
                                   "有人的沟通桥梁！"),
                    this);
-    RzLabel3->setObjectName(QStringLiteral("RzLabel3"));
-    RzLabel3->setWordWrap(true);
-    column().addWidget(RzLabel3);
+    noteLabel->setObjectName(QStringLiteral("RzLabel3"));
+    noteLabel->setWordWrap(true);
+    column().addWidget(noteLabel);
 }
 
 QString PhoneNumberWindow::shoujiinfostr(const QString& trimmedNumber)
@@ -42,21 +42,21 @@ QString PhoneNumberWindow::shoujiinfostr(const QString& trimmedNumber)
     return lumora::shoujiinfostr(trimmedNumber);
 }
 
-bool PhoneNumberWindow::edtmunTakes(QChar typed) const
+bool PhoneNumberWindow::inputTakes(QChar typed) const
 {
-    if (typed != u'+' && !ToolForm::edtmunTakes(typed))
+    if (typed != u'+' && !ToolForm::inputTakes(typed))
         return false;
     // The box's text once the key has replaced the selection or gone in at the cursor.
-    QString after = edtmun->text();
-    const qsizetype at = edtmun->hasSelectedText() ? edtmun->selectionStart() : edtmun->cursorPosition();
-    after.remove(at, edtmun->selectedText().size());
+    QString after = inputBox->text();
+    const qsizetype at = inputBox->hasSelectedText() ? inputBox->selectionStart() : inputBox->cursorPosition();
+    after.remove(at, inputBox->selectedText().size());
     after.insert(at, typed);
     if (typed == u'+')
         return after.lastIndexOf(u'+') == 0;
     return withoutCallingCode(after).size() <= kPhoneNumberDigits;
 }
 
-void PhoneNumberWindow::RzBitBtn1Click()
+void PhoneNumberWindow::onQueryClicked()
 {
     const QString number = withoutCallingCode(trimmedInput());
     if (number.isEmpty()) {
@@ -78,17 +78,17 @@ void PhoneNumberWindow::RzBitBtn1Click()
     showResult(number, shown.title, shown.verdict, shown.content);
 }
 
-void PhoneNumberWindow::FormShow()
+void PhoneNumberWindow::onShown()
 {
-    if (!edtmun->text().isEmpty())
-        RzBitBtn1Click();
+    if (!inputBox->text().isEmpty())
+        onQueryClicked();
 }
 
 void PhoneNumberWindow::showEvent(QShowEvent* event)
 {
     ReadingForm::showEvent(event);
     if (!event->spontaneous())
-        runReportingErrors([this] { FormShow(); });
+        runReportingErrors([this] { onShown(); });
 }
 
 void openPhoneNumberWindow()

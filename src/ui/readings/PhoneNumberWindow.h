@@ -13,19 +13,19 @@ class PhoneNumberWindow final : public ReadingForm {
 public:
     explicit PhoneNumberWindow(QWidget* parent = nullptr);
 
-    QLabel* RzLabel3; // the fixed note at the bottom
+    QLabel* noteLabel; // the fixed note at the bottom
 
-    void RzBitBtn1Click() override;
+    void onQueryClicked() override;
     // The key of a trimmed number, "0" … "79"; throws lumora::Error when it has none.
     static QString shoujiinfostr(const QString& trimmedNumber);
 
 protected:
     void showEvent(QShowEvent* event) override;
     // Digits up to eleven after China's calling code, and a '+' to start the code.
-    bool edtmunTakes(QChar typed) const override;
+    bool inputTakes(QChar typed) const override;
 
 private:
-    void FormShow();
+    void onShown();
 };
 
 // The open instance; cleared when it closes and frees itself (see openReplacing).

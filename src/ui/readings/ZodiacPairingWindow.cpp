@@ -1,8 +1,8 @@
 #include "ui/readings/ZodiacPairingWindow.h"
 
+#include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/SafeFileWriting.h"
-#include "core/data/ConnectionStrings.h"
 #include "core/readings/ZodiacPairing.h"
 #include "ui/forms/FormRows.h"
 #include "ui/forms/FormWindow.h"
@@ -48,59 +48,59 @@ ZodiacPairingWindow::ZodiacPairingWindow(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* animals = new QHBoxLayout;
     addCaption(this, *animals, QStringLiteral("男的生肖："));
-    ComboBoxDL = addAnimalList(this, *animals, QStringLiteral("ComboBoxDL"));
+    manAnimalList = addAnimalList(this, *animals, QStringLiteral("ComboBoxDL"));
     animals->addSpacing(24);
     addCaption(this, *animals, QStringLiteral("女的生肖："));
-    ComboBoxXX = addAnimalList(this, *animals, QStringLiteral("ComboBoxXX"));
+    womanAnimalList = addAnimalList(this, *animals, QStringLiteral("ComboBoxXX"));
     animals->addStretch();
     layout->addLayout(animals);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    RzBitBtn1 = addButton(this, *buttons, QStringLiteral("RzBitBtn1"), QStringLiteral("配对"));
-    RzBitBtn2 = addButton(this, *buttons, QStringLiteral("RzBitBtn2"), QStringLiteral("保存"));
-    RzBitBtn4 = addButton(this, *buttons, QStringLiteral("RzBitBtn4"), QStringLiteral("关闭"));
+    pairButton = addButton(this, *buttons, QStringLiteral("RzBitBtn1"), QStringLiteral("配对"));
+    saveButton = addButton(this, *buttons, QStringLiteral("RzBitBtn2"), QStringLiteral("保存"));
+    closeButton = addButton(this, *buttons, QStringLiteral("RzBitBtn4"), QStringLiteral("关闭"));
     layout->addLayout(buttons);
 
-    RzMemo1 = newMemo(this, QStringLiteral("RzMemo1"), true);
-    layout->addWidget(RzMemo1, 1);
+    resultMemo = newMemo(this, QStringLiteral("RzMemo1"), true);
+    layout->addWidget(resultMemo, 1);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { runReportingErrors([this] { RzBitBtn1Click(); }); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { runReportingErrors([this] { RzBitBtn2Click(); }); });
-    connect(RzBitBtn4, &QPushButton::clicked, this, &ZodiacPairingWindow::RzBitBtn4Click);
+    connect(pairButton, &QPushButton::clicked, this, [this] { runReportingErrors([this] { onPairClicked(); }); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { runReportingErrors([this] { onSaveClicked(); }); });
+    connect(closeButton, &QPushButton::clicked, this, &ZodiacPairingWindow::onCloseClicked);
 }
 
-void ZodiacPairingWindow::FormShow()
+void ZodiacPairingWindow::onShown()
 {
-    FPairName.clear();
-    AdoData.setConnectionString(BirthConnectionString());
+    pairName.clear();
+    pairingQuery.setConnectionString(BirthConnectionString());
 }
 
-void ZodiacPairingWindow::RzBitBtn1Click()
+void ZodiacPairingWindow::onPairClicked()
 {
-    const QString man = ComboBoxDL->currentText().trimmed();
-    const QString woman = ComboBoxXX->currentText().trimmed();
+    const QString man = manAnimalList->currentText().trimmed();
+    const QString woman = womanAnimalList->currentText().trimmed();
     std::optional<PairingRow> row;
     try {
-        row = queryPairing(AdoData, man, woman);
+        row = queryPairing(pairingQuery, man, woman);
     } catch (const Error&) {
         return; // a data file that fails leaves the memo and the name as they were, without a word
     }
-    RzMemo1->clear();
+    resultMemo->clear();
     if (!row)
         return;
     const QStringList lines = pairingMemoLines(man, woman, *row, [] { platform().beep(); });
-    RzMemo1->setPlainText(lines.join(QLatin1Char('\n')));
-    FPairName = pairName(man, woman);
+    resultMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    pairName = pairName(man, woman);
 }
 
-void ZodiacPairingWindow::RzBitBtn2Click()
+void ZodiacPairingWindow::onSaveClicked()
 {
-    const QString memoText = RzMemo1->toPlainText();
-    if (FPairName.isEmpty() || memoText.trimmed().isEmpty())
+    const QString memoText = resultMemo->toPlainText();
+    if (pairName.isEmpty() || memoText.trimmed().isEmpty())
         return;
     const QString chosen = platform().saveFileName(this, QStringLiteral("保存"), QStringLiteral("文本文件 (*.txt)"),
-                                                   suggestedSaveName(FPairName));
+                                                   suggestedSaveName(pairName));
     if (chosen.isEmpty())
         return;
     // Whatever name was chosen, ".txt" follows it: abc.txt becomes abc.txt.txt.
@@ -113,7 +113,7 @@ void ZodiacPairingWindow::RzBitBtn2Click()
     }
 }
 
-void ZodiacPairingWindow::RzBitBtn4Click()
+void ZodiacPairingWindow::onCloseClicked()
 {
     close();
 }
@@ -122,7 +122,7 @@ void ZodiacPairingWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        onShown();
 }
 
 void openZodiacPairingWindow()

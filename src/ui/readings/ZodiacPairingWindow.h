@@ -20,28 +20,28 @@ class ZodiacPairingWindow final : public QDialog {
 public:
     explicit ZodiacPairingWindow(QWidget* parent = nullptr);
 
-    QComboBox* ComboBoxDL;  // the man's animal
-    QComboBox* ComboBoxXX;  // the woman's animal
-    QPushButton* RzBitBtn1; // 配对
-    QPushButton* RzBitBtn2; // 保存
-    QPushButton* RzBitBtn4; // 关闭
-    QPlainTextEdit* RzMemo1;
+    QComboBox* manAnimalList;   // the man's animal
+    QComboBox* womanAnimalList; // the woman's animal
+    QPushButton* pairButton;    // 配对
+    QPushButton* saveButton;    // 保存
+    QPushButton* closeButton;   // 关闭
+    QPlainTextEdit* resultMemo;
 
     // The suggested name of the saved result, "鼠配对牛"; empty until a pairing finds its row.
-    QString FPairName;
+    QString pairName;
 
     // The pairing query, on VeltaBirth.dll once the window is shown.
-    Query AdoData;
+    Query pairingQuery;
 
-    void RzBitBtn1Click();
-    void RzBitBtn2Click();
-    void RzBitBtn4Click();
+    void onPairClicked();
+    void onSaveClicked();
+    void onCloseClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void onShown();
 };
 
 // The open instance; cleared when it closes and frees itself (see openReplacing).
