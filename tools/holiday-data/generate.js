@@ -17,6 +17,9 @@ const { holidays, workdays } = require('chinese-days/dist/chinese-days.json');
 const OFF = '休';
 const WORK = '班';
 
+// The package shortens three names; the notices write them out.
+const NOTICE_NAMES = { 清明: '清明节', 端午: '端午节', 中秋: '中秋节' };
+
 function isRealDay(text) {
   const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);
   if (!m) return false;
@@ -31,7 +34,7 @@ function chineseName(entry, date) {
   const name = (parts[1] || '').trim();
   if (parts.length < 2 || name === '') throw new Error(`${date}: no Chinese name in "${entry}"`);
   if (/[\t\n\r]/.test(name)) throw new Error(`${date}: name "${name}" holds a tab or line break`);
-  return name;
+  return NOTICE_NAMES[name] || name;
 }
 
 function rows() {
