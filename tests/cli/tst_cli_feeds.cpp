@@ -121,8 +121,8 @@ void TestCliFeeds::holidayDays_data()
         << 2015 << QStringList{"2015-02-15\t班\t春节", "2015-02-18\t休\t春节", "2015-02-19\t休\t春节",
                                "2015-02-20\t休\t春节", "2015-02-21\t休\t春节", "2015-02-22\t休\t春节",
                                "2015-02-23\t休\t春节", "2015-02-24\t休\t春节", "2015-02-28\t班\t春节"};
-    QTest::newRow("2015 端午节 off on Saturday and Monday")
-        << 2015 << QStringList{"2015-06-20\t休\t端午节", "2015-06-22\t休\t端午节"};
+    QTest::newRow("2015 端午节 off Saturday, made up Monday, the Sunday between in the run")
+        << 2015 << QStringList{"2015-06-20\t休\t端午节", "2015-06-21\t休\t端午节", "2015-06-22\t休\t端午节"};
     QTest::newRow("2020 春节 lengthened")
         << 2020
         << QStringList{"2020-01-19\t班\t春节", "2020-01-24\t休\t春节", "2020-01-25\t休\t春节", "2020-01-26\t休\t春节",
