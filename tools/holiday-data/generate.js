@@ -8,10 +8,11 @@
 //
 // The days come from the chinese-days package, renamed to the notices' names,
 // with corrections.tsv laid over them where the package departs from a notice.
+// The result is then held against notices.tsv, each year's notice in figures.
 //
 // The run fails, writing nothing, when a date is not a real day, a day is both
-// off and working, a name is empty, a correction is malformed, or a year between
-// the first and the last has no schedule.
+// off and working, a name is empty, a year between the first and the last has
+// no schedule, or a year's days disagree with its notice.
 
 const fs = require('fs');
 const path = require('path');
@@ -98,6 +99,37 @@ function applyCorrections(days) {
   }
 }
 
+// Each notice's span holds as many days off and make-up days as the notice, its days
+// off run unbroken, one run a holiday, named and ordered as the notice has them, and
+// every listed day lies in some notice's span.
+function checkNotices(rows) {
+  let previousLast = '';
+  let covered = 0;
+  for (const { parts, at } of tableLines('notices.tsv', 8)) {
+    const [year, first, last, off, work, runs] = parts;
+    if (!isRealDay(first) || !isRealDay(last) || first <= previousLast) throw new Error(`${at}: span out of order`);
+    previousLast = last;
+    const days = rows.filter((row) => row.date >= first && row.date <= last);
+    covered += days.length;
+    const mismatch = (what, got, want) => new Error(`${year}: ${what} ${got}, the notice ${want} (${at})`);
+    const span = days.length ? `${days[0].date}..${days[days.length - 1].date}` : 'nothing';
+    if (span !== `${first}..${last}`) throw mismatch('listed days span', span, `${first}..${last}`);
+    const offDays = days.filter((row) => row.kind === OFF);
+    const workDays = days.filter((row) => row.kind === WORK);
+    if (offDays.length !== Number(off)) throw mismatch('days off', offDays.length, off);
+    if (workDays.length !== Number(work)) throw mismatch('make-up days', workDays.length, work);
+    const found = [];
+    offDays.forEach((row, i) => {
+      const previous = offDays[i - 1];
+      if (!previous || previous.name !== row.name || nextDay(previous.date) !== row.date) found.push(row.name);
+    });
+    if (found.join(' ') !== runs) throw mismatch('runs', found.join(' '), runs);
+    const stray = workDays.find((row) => !found.includes(row.name));
+    if (stray) throw mismatch('make-up day', `${stray.date} ${stray.name}`, `names ${runs}`);
+  }
+  if (covered !== rows.length) throw new Error(`${rows.length - covered} days outside every notice in notices.tsv`);
+}
+
 function rows() {
   const days = packageDays();
   applyCorrections(days);
@@ -110,6 +142,7 @@ function rows() {
   for (let year = first; year <= last; ++year) {
     if (!years.has(year)) throw new Error(`no schedule for ${year}, between ${first} and ${last}`);
   }
+  checkNotices(out);
   process.stderr.write(`${out.length} days, ${first} to ${last}\n`);
   return out;
 }
