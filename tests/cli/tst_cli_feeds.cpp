@@ -3,10 +3,14 @@
 // own `calendar`, `holidays` and `search` print.
 
 #include "CliRun.h"
+#include "core/calendar/Holidays.h"
+#include "core/data/ConnectionStrings.h"
+#include "core/data/Query.h"
 #include "core/feeds/IcsFeed.h"
 #include "support/IcsEvents.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -96,6 +100,49 @@ QStringList uidsOf(const ParsedFeed& feed)
     return uids;
 }
 
+// A year's State Council notice in figures, as tools/holiday-data/notices.tsv records it.
+struct Notice {
+    int year = 0;
+    QDate first; // the first and the last day it lists, 元旦's perhaps in the December before
+    QDate last;
+    int off = 0;      // days off (休)
+    int workdays = 0; // make-up workdays (班)
+    QStringList runs; // its holidays in date order
+};
+
+QList<Notice> notices()
+{
+    QFile file(QStringLiteral(LUMORA_HOLIDAY_NOTICES));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", LUMORA_HOLIDAY_NOTICES);
+    QList<Notice> read;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        const Notice notice{fields.value(0).toInt(),
+                            QDate::fromString(fields.value(1), Qt::ISODate),
+                            QDate::fromString(fields.value(2), Qt::ISODate),
+                            fields.value(3).toInt(),
+                            fields.value(4).toInt(),
+                            fields.value(5).split(u' ', Qt::SkipEmptyParts)};
+        // A line read wrong would let the checks below pass for the wrong reason.
+        if (fields.size() != 8 || notice.year == 0 || !notice.first.isValid() || !notice.last.isValid() ||
+            notice.off <= 0 || notice.runs.isEmpty() || fields[6].isEmpty())
+            qFatal("not a notice: %s", qPrintable(line));
+        read << notice;
+    }
+    return read;
+}
+
+// The listed days between first and last, both included, from the data file the build made.
+QList<lumora::HolidayDay> builtHolidays(const QDate& first, const QDate& last)
+{
+    lumora::Query query;
+    query.setConnectionString(lumora::BirthConnectionString());
+    return lumora::queryHolidays(query, first, last);
+}
+
 } // namespace
 
 class TestCliFeeds : public QObject {
@@ -105,6 +152,9 @@ private Q_SLOTS:
     void holidayDays_data();
     void holidayDays();
     void holidaySchedules();
+    void holidayYearsMatchTheirNotices_data();
+    void holidayYearsMatchTheirNotices();
+    void noticesHoldEveryListedDay();
     void yearWithoutSchedule_data();
     void yearWithoutSchedule();
     void monthMarksHolidaysInColour();
@@ -137,8 +187,8 @@ void TestCliFeeds::holidayDays_data()
         << 2015 << QStringList{"2015-02-15\t班\t春节", "2015-02-18\t休\t春节", "2015-02-19\t休\t春节",
                                "2015-02-20\t休\t春节", "2015-02-21\t休\t春节", "2015-02-22\t休\t春节",
                                "2015-02-23\t休\t春节", "2015-02-24\t休\t春节", "2015-02-28\t班\t春节"};
-    QTest::newRow("2015 端午 off on Saturday and Monday")
-        << 2015 << QStringList{"2015-06-20\t休\t端午", "2015-06-22\t休\t端午"};
+    QTest::newRow("2015 端午节 off Saturday, made up Monday, the Sunday between in the run")
+        << 2015 << QStringList{"2015-06-20\t休\t端午节", "2015-06-21\t休\t端午节", "2015-06-22\t休\t端午节"};
     QTest::newRow("2020 春节 lengthened")
         << 2020
         << QStringList{"2020-01-19\t班\t春节", "2020-01-24\t休\t春节", "2020-01-25\t休\t春节", "2020-01-26\t休\t春节",
@@ -179,6 +229,79 @@ void TestCliFeeds::holidaySchedules()
         }
         QVERIFY2(previous.isValid(), qPrintable(QString::number(year)));
     }
+}
+
+void TestCliFeeds::holidayYearsMatchTheirNotices_data()
+{
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<int>("off");
+    QTest::addColumn<int>("workdays");
+    QTest::addColumn<QStringList>("runs");
+    for (const Notice& notice : notices()) {
+        QTest::addRow("%d", notice.year) << notice.first << notice.last << notice.off << notice.workdays << notice.runs;
+    }
+}
+
+// A year's days against its notice: the first and the last, the counts of days off and
+// make-up days, and the days off of each holiday one unbroken run of calendar days (the
+// weekend days inside a break are listed), named and ordered as the notice has them; a
+// split run shows up as its name twice. Every make-up day serves one of the year's runs.
+void TestCliFeeds::holidayYearsMatchTheirNotices()
+{
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(int, off);
+    QFETCH(int, workdays);
+    QFETCH(QStringList, runs);
+    const QList<lumora::HolidayDay> days = builtHolidays(first, last);
+    QVERIFY(!days.isEmpty());
+    QCOMPARE(days.first().date, first);
+    QCOMPARE(days.last().date, last);
+
+    QStringList foundRuns;
+    QList<lumora::HolidayDay> offDays;
+    QList<lumora::HolidayDay> makeUpDays;
+    for (const lumora::HolidayDay& day : days) {
+        if (day.kind == lumora::HolidayKind::Workday) {
+            makeUpDays << day;
+            continue;
+        }
+        if (offDays.isEmpty() || offDays.last().name != day.name || offDays.last().date.addDays(1) != day.date)
+            foundRuns << day.name;
+        offDays << day;
+    }
+    // Written out rather than compared as lists, so that a failure reads in Chinese.
+    QVERIFY2(foundRuns == runs,
+             qPrintable(QStringLiteral("runs: %1; the notice: %2").arg(foundRuns.join(u' '), runs.join(u' '))));
+    QCOMPARE(offDays.size(), off);
+    QCOMPARE(makeUpDays.size(), workdays);
+    for (const lumora::HolidayDay& day : makeUpDays)
+        QVERIFY2(runs.contains(day.name), qPrintable(day.date.toString(Qt::ISODate) + u' ' + day.name));
+}
+
+// The notices follow one another a year apart without overlapping, and together hold
+// every listed day: the data has no day that no notice gives and no year without one.
+void TestCliFeeds::noticesHoldEveryListedDay()
+{
+    const QList<Notice> all = notices();
+    QVERIFY(!all.isEmpty());
+    qsizetype listed = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (i > 0) {
+            QCOMPARE(all[i].year, all[i - 1].year + 1);
+            QVERIFY2(all[i].first > all[i - 1].last, qPrintable(QString::number(all[i].year)));
+        }
+        listed += all[i].off + all[i].workdays;
+    }
+    QCOMPARE(builtHolidays(QDate(1800, 1, 1), QDate(2200, 12, 31)).size(), listed);
+
+    lumora::Query query;
+    query.setConnectionString(lumora::BirthConnectionString());
+    const std::optional<lumora::HolidayYears> years = lumora::queryHolidayYears(query);
+    QVERIFY(years.has_value());
+    QCOMPARE(years->first, all.first().year);
+    QCOMPARE(years->last, all.last().year);
 }
 
 void TestCliFeeds::yearWithoutSchedule_data()
