@@ -134,10 +134,14 @@ int calendar(const Invocation& invocation, QTextStream& out, QTextStream& err)
 
 int month(const Invocation& invocation, QTextStream& out, QTextStream& err)
 {
-    if (invocation.args.size() != 2)
+    // "2026 2", or one word "2026-2" / "2026-02" as a date is written.
+    QStringList parts = invocation.args;
+    if (parts.size() == 1 && parts.first().count(u'-') == 1 && !parts.first().startsWith(u'-'))
+        parts = parts.first().split(u'-');
+    if (parts.size() != 2)
         return usageComplaint(invocation, err);
-    const QString& yearText = invocation.args[0];
-    const QString& monthText = invocation.args[1];
+    const QString& yearText = parts[0];
+    const QString& monthText = parts[1];
     for (const QString& arg : invocation.args) {
         if (holdsBlankOrControl(arg)) {
             err << "month: " << blankOrControlComplaint(arg) << '\n';

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "core/almanac/DailyAlmanac.h"
+#include "core/data/ApplicationIdentity.h"
 
 #include <QIODevice>
 
@@ -150,12 +151,19 @@ constexpr std::array kAnniversaryOptions{
                             u"place; - for standard output)"},
 };
 
-// Accepted before the command and after it.
+// Accepted before the command and after it; --color is listed only where it acts.
+constexpr HelpRow kColourOption{
+    u"--color=WHEN", u"colour the month view: auto (on a terminal, unless NO_COLOR or TERM=dumb), always, never"};
 constexpr std::array kCommonOptions{
-    HelpRow{u"--color=WHEN", u"colour the month view: auto (on a terminal, unless NO_COLOR or TERM=dumb), always, never"},
-    HelpRow{u"-h, --help",   u"print the usage and exit"},
-    HelpRow{u"--",           u"end the options: what follows are arguments"},
+    HelpRow{u"-h, --help", u"print the usage and exit"},
+    HelpRow{u"--",         u"end the options: what follows are arguments"},
 };
+constexpr std::array kProgramOptions{
+    kColourOption,
+    HelpRow{u"--version",  u"print the program's name and version and exit"},
+};
+// The commands whose output has colour to turn on or off.
+constexpr std::array kColouredCommands{QStringView(u"month")};
 
 constexpr std::array kColourModes{
     ColourModeName{u"auto",   ColourMode::Auto},
@@ -186,8 +194,8 @@ constexpr std::array kCommands{
             kCalendarOptions, kCalendarColumns, &cli::calendar},
     Command{u"month", u"YEAR MONTH",
             u"a month of the perpetual calendar, today marked when in colour, 休 and 班 on official holidays",
-            u"YEAR MONTH: whole numbers, leading zeros optional (2015 6, 2015 06), from {computedFirst} to "
-            u"{computedLast}. {sky}",
+            u"YEAR MONTH: whole numbers, leading zeros optional (2015 6, 2015 06, 2015-6, 2015-06), from "
+            u"{computedFirst} to {computedLast}. {sky}",
             {}, {}, &cli::month},
     Command{u"terms", u"FROM_YEAR [TO_YEAR]", u"the moments of the solar terms in those years, in time order",
             u"FROM_YEAR, TO_YEAR: {years}. {sky}", {}, kTermsColumns, &cli::terms},
@@ -222,8 +230,11 @@ constexpr std::array kCommands{
             kSearchOptions, {}, &cli::search},
     Command{u"pair", u"MAN WOMAN", u"the zodiac pairing of a man's and a woman's animal, from VeltaBirth.dll",
             u"MAN, WOMAN: a zodiac animal each, one character: {animals}", {}, {}, &cli::pair},
-    Command{u"holidays", u"YEAR", u"the official holidays of YEAR: its days off and make-up workdays, in date order",
-            u"YEAR: a whole number; the years the data holds a schedule for are named when YEAR is not one of them",
+    Command{u"holidays", u"YEAR [TO_YEAR]",
+            u"the official holidays of YEAR, or of the years YEAR to TO_YEAR: their days off and make-up workdays, "
+            u"in date order",
+            u"YEAR, TO_YEAR: whole numbers; the years the data holds a schedule for are named when one is not among "
+            u"them",
             {}, kHolidayColumns, &cli::holidays},
     Command{u"ics", u"[OPTIONS]",
             u"an iCalendar (RFC 5545) feed of lunar dates, festivals, solar terms (at their moments) and holidays",
@@ -313,7 +324,7 @@ void writeProgramHelp(QTextStream& out)
         commands.append({usageLine(command).mid(kProgram.size() + 1), command.description.toString()});
     writeRows(out, commands);
     out << "\noptions:\n";
-    writeRows(out, helpRows(kCommonOptions));
+    writeRows(out, helpRows(kProgramOptions) + helpRows(kCommonOptions));
     out << '\n'
         << filledIn(u"DATE, FROM, TO: {dates}; calendar's FROM and TO from {computedFirst} to {computedLast}")
         << "\n\nexit status:\n";
@@ -329,7 +340,10 @@ void writeCommandHelp(QTextStream& out, const Command& command)
     if (!command.argumentsNote.isEmpty())
         out << filledIn(command.argumentsNote) << '\n';
     out << "\noptions:\n";
-    writeRows(out, helpRows(command.options) + helpRows(kCommonOptions));
+    TextRows options = helpRows(command.options);
+    if (std::find(kColouredCommands.begin(), kColouredCommands.end(), command.name) != kColouredCommands.end())
+        options += helpRows(std::span(&kColourOption, 1));
+    writeRows(out, options + helpRows(kCommonOptions));
     if (!command.columns.empty()) {
         out << "\ncolumns, separated by tabs:\n";
         TextRows columns;
@@ -453,6 +467,10 @@ int dispatch(const QStringList& args, const CliContext& context, QTextStream& ou
         }
         if (isHelpOption(arg)) {
             writeProgramHelp(out);
+            return ExitOk;
+        }
+        if (arg == u"--version") {
+            out << kProgram << ' ' << applicationVersion() << '\n';
             return ExitOk;
         }
         if (!isColourOption(arg)) {

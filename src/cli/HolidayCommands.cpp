@@ -23,27 +23,46 @@ QString yearsText(const std::optional<HolidayYears>& years)
     return QStringLiteral("which holds the years %1 to %2").arg(years->first).arg(years->last);
 }
 
+QString scheduleYearsText(const std::optional<HolidayYears>& years)
+{
+    if (!years)
+        return QStringLiteral("the data holds no schedule");
+    return QStringLiteral("the data holds the schedules of %1 to %2").arg(years->first).arg(years->last);
+}
+
 } // namespace
 
 int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err)
 {
-    if (invocation.args.size() != 1)
+    if (invocation.args.isEmpty() || invocation.args.size() > 2)
         return usageComplaint(invocation, err);
-    const QString& yearText = invocation.args.first();
-    const std::optional<int> year = parseWholeNumber(yearText);
-    if (!year || *year < 1 || *year > 9999) {
-        err << "holidays: " << shownArgument(yearText) << " is not a year\n";
-        return ExitBadInput;
-    }
     try {
         Query query;
         query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
         const std::optional<HolidayYears> years = queryHolidayYears(query);
-        if (!years || !years->contains(*year)) {
-            err << "holidays: the schedule of " << *year << " is not in the data, " << yearsText(years) << '\n';
+        QList<int> span;
+        for (const QString& yearText : invocation.args) {
+            const std::optional<int> year = parseWholeNumber(yearText);
+            if (!year || *year < 1 || *year > 9999) {
+                err << "holidays: " << shownArgument(yearText) << " is not a year; " << scheduleYearsText(years)
+                    << '\n';
+                return ExitBadInput;
+            }
+            span << *year;
+        }
+        const int first = span.first();
+        const int last = span.last();
+        if (last < first) {
+            err << "holidays: " << last << " lies before " << first << '\n';
+            return ExitBadInput;
+        }
+        if (!years || !years->contains(first) || !years->contains(last)) {
+            const QString asked =
+                first == last ? QString::number(first) : QStringLiteral("%1 to %2").arg(first).arg(last);
+            err << "holidays: the schedule of " << asked << " is not in the data, " << yearsText(years) << '\n';
             return ExitNotFound;
         }
-        for (const HolidayDay& day : queryHolidays(query, QDate(*year, 1, 1), QDate(*year, 12, 31)))
+        for (const HolidayDay& day : queryHolidays(query, QDate(first, 1, 1), QDate(last, 12, 31)))
             out << day.date.toString(Qt::ISODate) << '\t' << holidayMark(day.kind) << '\t' << day.name << '\n';
         return ExitOk;
     } catch (const Error& error) {

@@ -228,6 +228,20 @@ private Q_SLOTS:
         QCOMPARE(codes, (QStringList{"0", "1", "2", "3", "4"}));
     }
 
+    // The version the project is built as; --color where it colours something, and only there.
+    void versionAndColourInTheHelp()
+    {
+        const CliRun version = run({"--version"});
+        QCOMPARE(version.status, int(lumora::ExitOk));
+        QCOMPARE(version.out, QStringLiteral("lumora-cli %1\n").arg(QStringLiteral(LUMORA_PROJECT_VERSION)));
+        QVERIFY(run({"--help"}).out.contains(QStringLiteral("--version")));
+
+        QVERIFY(run({"month", "--help"}).out.contains(QStringLiteral("--color=WHEN")));
+        for (const char* command : {"terms", "newmoons", "calendar", "almanac"})
+            QVERIFY2(!run({command, "--help"}).out.contains(QStringLiteral("--color")), command);
+        QCOMPARE(run({"--color=never", "terms", "2015"}).status, int(lumora::ExitOk)); // still accepted
+    }
+
     // A command's usage complaint is the first line of its help, so both come from one table.
     void usageComplaintsRepeatTheHelpsUsageLine_data()
     {

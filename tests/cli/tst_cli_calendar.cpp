@@ -234,6 +234,11 @@ private Q_SLOTS:
         QTest::newRow("month MMXV 5") << QStringList{"month", "MMXV", "5"} << bad << "month: 'MMXV' is not a year\n";
         QTest::newRow("month 2201 13, the bad month first")
             << QStringList{"month", "2201", "13"} << bad << "month: '13' is not a month from 1 to 12\n";
+        QTest::newRow("month 2201-1") << QStringList{"month", "2201-1"} << outside << "month: year 2201" + span;
+        QTest::newRow("month 2015-13") << QStringList{"month", "2015-13"} << bad
+                                       << "month: '13' is not a month from 1 to 12\n";
+        QTest::newRow("month 2015-2-1") << QStringList{"month", "2015-2-1"} << bad
+                                        << "usage: lumora-cli month YEAR MONTH\n";
         QTest::newRow("month with a trailing newline")
             << QStringList{"month", "2015", "2\n"} << bad << "month: '2\\n' holds a blank or a control character\n";
     }
@@ -249,13 +254,33 @@ private Q_SLOTS:
     }
 
     // Into a string, as into a pipe, the month comes without colours, today unmarked.
+    void monthPrintsThePlainGrid_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("2015 02") << QStringList{"2015", "02"};
+        QTest::newRow("2015 2") << QStringList{"2015", "2"};
+        QTest::newRow("2015-2") << QStringList{"2015-2"};
+        QTest::newRow("2015-02") << QStringList{"2015-02"};
+    }
     void monthPrintsThePlainGrid()
     {
+        QFETCH(QStringList, args);
         CliContext context = pinnedContext();
         context.today = QDate(2015, 2, 10);
-        const CliRun result = run({"month", "2015", "02"}, context);
+        const CliRun result = run(QStringList{"month"} + args, context);
         QCOMPARE(result.status, int(ExitOk));
         QCOMPARE(result.out, kFebruary2015WithHolidays);
+    }
+
+    // Every month of the computed calendar, its last included, as one word or two.
+    void monthReachesTheCalendarsEnds()
+    {
+        for (const QStringList& args :
+             {QStringList{"month", "1800-01"}, QStringList{"month", "2200", "12"}, QStringList{"month", "2033-12"}}) {
+            const CliRun result = run(args);
+            QVERIFY2(result.status == int(ExitOk) && result.err.isEmpty(), qPrintable(args.join(u' ') + result.err));
+            QVERIFY(!result.out.isEmpty());
+        }
     }
 
     void monthInColourKeepsTheGridAndMarksToday()

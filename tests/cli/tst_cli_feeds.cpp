@@ -152,6 +152,7 @@ private Q_SLOTS:
     void holidayDays_data();
     void holidayDays();
     void holidaySchedules();
+    void holidaySpans();
     void holidayYearsMatchTheirNotices_data();
     void holidayYearsMatchTheirNotices();
     void noticesHoldEveryListedDay();
@@ -211,6 +212,17 @@ void TestCliFeeds::holidayDays()
 
 // Every year of the data: lines in date order within the year, each day once, a make-up
 // workday always a weekend day.
+// A span of years lists what each year lists, in order.
+void TestCliFeeds::holidaySpans()
+{
+    const CliRun span = run({"holidays", "2024", "2026"});
+    QCOMPARE(span.status, lumora::ExitOk);
+    QString each;
+    for (const char* year : {"2024", "2025", "2026"})
+        each += run({"holidays", year}).out;
+    QCOMPARE(span.out, each);
+}
+
 void TestCliFeeds::holidaySchedules()
 {
     for (int year = 2004; year <= 2026; ++year) {
@@ -306,24 +318,34 @@ void TestCliFeeds::noticesHoldEveryListedDay()
 
 void TestCliFeeds::yearWithoutSchedule_data()
 {
-    QTest::addColumn<QString>("year");
+    QTest::addColumn<QStringList>("years");
     QTest::addColumn<int>("status");
-    QTest::newRow("before the first schedule") << "2003" << int(lumora::ExitNotFound);
-    QTest::newRow("after the last schedule") << "2030" << int(lumora::ExitNotFound);
-    QTest::newRow("not a year") << "twenty" << int(lumora::ExitBadInput);
+    QTest::addColumn<QString>("message");
+    const QString held = QStringLiteral(" is not in the data, which holds the years 2004 to 2026\n");
+    QTest::newRow("before the first schedule")
+        << QStringList{"2003"} << int(lumora::ExitNotFound) << "holidays: the schedule of 2003" + held;
+    QTest::newRow("after the last schedule")
+        << QStringList{"2030"} << int(lumora::ExitNotFound) << "holidays: the schedule of 2030" + held;
+    QTest::newRow("a span reaching past the last")
+        << QStringList{"2025", "2027"} << int(lumora::ExitNotFound) << "holidays: the schedule of 2025 to 2027" + held;
+    QTest::newRow("not a year") << QStringList{"twenty"} << int(lumora::ExitBadInput)
+                                << "holidays: 'twenty' is not a year; the data holds the schedules of 2004 to 2026\n";
+    QTest::newRow("too many digits")
+        << QStringList{"99999"} << int(lumora::ExitBadInput)
+        << "holidays: '99999' is not a year; the data holds the schedules of 2004 to 2026\n";
+    QTest::newRow("a span backwards") << QStringList{"2026", "2025"} << int(lumora::ExitBadInput)
+                                      << "holidays: 2025 lies before 2026\n";
 }
 
 void TestCliFeeds::yearWithoutSchedule()
 {
-    QFETCH(QString, year);
+    QFETCH(QStringList, years);
     QFETCH(int, status);
-    const CliRun result = run({"holidays", year});
+    QFETCH(QString, message);
+    const CliRun result = run(QStringList{"holidays"} + years);
     QCOMPARE(result.status, status);
     QVERIFY(result.out.isEmpty());
-    if (status == lumora::ExitNotFound) {
-        QCOMPARE(result.err,
-                 "holidays: the schedule of " + year + " is not in the data, which holds the years 2004 to 2026\n");
-    }
+    QCOMPARE(result.err, message);
 }
 
 // The marks read without colour; in colour 休 is red and 班 grey, the numbers unpainted.

@@ -9,6 +9,12 @@ void setApplicationIdentity()
 {
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
+    QCoreApplication::setApplicationVersion(applicationVersion());
+}
+
+QString applicationVersion()
+{
+    return QStringLiteral(LUMORA_VERSION);
 }
 
 QString userDataFolder()
