@@ -101,8 +101,9 @@ std::optional<int> parseWholeNumber(QStringView text)
 
 QString outsideTablesComplaint(QStringView what)
 {
-    return what.toString() + QStringLiteral(" lies outside the lunar tables, which cover %1 to %2")
-                                 .arg(firstAlmanacDay().toString(Qt::ISODate), lastAlmanacDay().toString(Qt::ISODate));
+    return what.toString() +
+           QStringLiteral(" lies outside the lunar tables, which cover %1 to %2")
+               .arg(QDate(kFirstCnYear, 1, 1).toString(Qt::ISODate), QDate(kLastCnYear, 12, 31).toString(Qt::ISODate));
 }
 
 } // namespace lumora::cli
