@@ -6,12 +6,12 @@
 #include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayHours.h"
 #include "core/almanac/DaySearch.h"
-#include "ui/almanac/HoursPanel.h"
-#include "ui/almanac/lumora.h"
+#include "core/data/ConnectionStrings.h"
 #include "core/data/DataFolder.h"
 #include "core/data/Query.h"
-#include "core/data/uShare.h"
 #include "support/HugeDayRow.h"
+#include "ui/almanac/AlmanacWindow.h"
+#include "ui/almanac/HoursPanel.h"
 
 #include <QApplication>
 #include <QDate>
@@ -51,7 +51,7 @@ void AlmanacWindow(benchmark::State& state)
     QRandomGenerator random(1901);
     for (auto _ : state) {
         const QDate day = randomDay(random);
-        lumora::TFormLumora* window = lumora::ShowDailyAlmanac(
+        lumora::AlmanacWindow* window = lumora::ShowDailyAlmanac(
             QString::number(day.year()), QString::number(day.month()), QString::number(day.day()));
         // Layout and first paint, as the event loop does; unprocessed, the posted events
         // would also pile up and slow every later repetition.
@@ -67,7 +67,7 @@ BENCHMARK(AlmanacWindow)->Unit(benchmark::kMillisecond);
 void HoursOfADay(benchmark::State& state)
 {
     QRandomGenerator random(2050);
-    QPointer<lumora::TFormLumora> window = lumora::ShowDailyAlmanac();
+    QPointer<lumora::AlmanacWindow> window = lumora::ShowDailyAlmanac();
     QCoreApplication::processEvents();
     lumora::Query query;
     query.setConnectionString(lumora::BirthConnectionString());
@@ -91,7 +91,7 @@ void AlmanacWindowOnAHugeRow(benchmark::State& state)
     writeHugeDayRow(folder.filePath(QStringLiteral("VeltaBirth.dll")), column);
     lumora::DataFolderScope data(folder.path());
     for (auto _ : state) {
-        lumora::TFormLumora* window =
+        lumora::AlmanacWindow* window =
             lumora::ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
         QCoreApplication::processEvents(); // layout and paint, as the event loop does
         window->close();

@@ -1,7 +1,7 @@
 // The lunar calendar's hot paths: converting every day of 1901-2050, and the cell texts
 // the perpetual calendar computes for one month.
 
-#include "core/calendar/DateCn.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/MonthSheet.h"
 
 #include <QDate>

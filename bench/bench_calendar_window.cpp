@@ -1,7 +1,7 @@
 // Drawing a month in the perpetual calendar window, offscreen: the work behind every
 // click on its spinners.
 
-#include "ui/calendar/DateWin.h"
+#include "ui/calendar/PerpetualCalendarWindow.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -17,15 +17,15 @@ const std::array<QDate, 2> kMonths{QDate(2015, 2, 18), QDate(2020, 5, 23)};
 
 // The events a draw posts (updates, paints) are handled after each draw, as the event
 // loop does; with "painted" set their handling is timed too.
-void ShowMonth(benchmark::State& state)
+void showMonth(benchmark::State& state)
 {
     const bool painted = state.range(0) != 0;
-    lumora::TFRM_Date window;
+    lumora::PerpetualCalendarWindow window;
     window.show();
     QCoreApplication::processEvents();
     std::size_t next = 0;
     for (auto _ : state) {
-        window.ShowMonth(kMonths[next]);
+        window.showMonth(kMonths[next]);
         next ^= 1;
         if (!painted)
             state.PauseTiming();
@@ -34,6 +34,6 @@ void ShowMonth(benchmark::State& state)
             state.ResumeTiming();
     }
 }
-BENCHMARK(ShowMonth)->ArgName("painted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(showMonth)->ArgName("painted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

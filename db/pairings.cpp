@@ -6,7 +6,7 @@
 // relations their branches hold, of their elements and of the verdict; the files there
 // say which text goes where.
 
-#include "core/data/uShare.h"
+#include "core/readings/ContentCode.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -12,6 +12,9 @@ perpetual lunar calendar with festivals and the 24 solar terms, the boy-or-girl
 conception chart and folk readings of numbers and nicknames. The command lumora-cli
 prints the same readings as plain text.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# A Debian package has no licence field: its licence is the copyright file that dist/
+# installs. Generators that show a licence before installing take the GPL's text.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

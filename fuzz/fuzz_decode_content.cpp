@@ -2,7 +2,7 @@
 // must also decode back to the bytes it came from.
 #include "FuzzInput.h"
 
-#include "core/data/uShare.h"
+#include "core/readings/ContentCode.h"
 
 #include <cstdlib>
 

@@ -2,12 +2,12 @@
 #include "FuzzInput.h"
 
 #include "core/data/Error.h"
-#include "core/data/uShare.h"
+#include "core/readings/Numerology.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        lumora::numberinfostr(QString::fromUtf8(fuzz::Input(data, size).rest()));
+        lumora::numerologyReading(QString::fromUtf8(fuzz::Input(data, size).rest()));
     } catch (const lumora::Error&) {
     }
     return 0;

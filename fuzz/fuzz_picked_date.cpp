@@ -1,7 +1,7 @@
 // The picked-date check on three arbitrary texts.
 #include "FuzzInput.h"
 
-#include "core/data/uShare.h"
+#include "core/data/PickedDate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

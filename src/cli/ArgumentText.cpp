@@ -19,6 +19,16 @@ template <typename Visit> void forEachCodePoint(QStringView text, Visit visit)
     }
 }
 
+template <typename Test> bool anyCodePoint(QStringView text, Test test)
+{
+    bool found = false;
+    forEachCodePoint(text, [&found, &test](char32_t codePoint) {
+        found = test(codePoint);
+        return !found;
+    });
+    return found;
+}
+
 bool isHidden(char32_t codePoint)
 {
     if (QChar::isSurrogate(codePoint) || QChar::isSpace(codePoint))
@@ -70,14 +80,14 @@ QString escaped(char32_t codePoint)
 
 } // namespace
 
+bool holdsControl(QStringView text)
+{
+    return anyCodePoint(text, isControlLike);
+}
+
 bool holdsBlankOrControl(QStringView text)
 {
-    bool found = false;
-    forEachCodePoint(text, [&found](char32_t codePoint) {
-        found = isHidden(codePoint);
-        return !found;
-    });
-    return found;
+    return anyCodePoint(text, isHidden);
 }
 
 QString shownArgument(QStringView text)

@@ -12,6 +12,11 @@ namespace lumora::cli {
 // control or an invisible format character, or a broken UTF-16 sequence.
 bool holdsBlankOrControl(QStringView text);
 
+// True when the text holds a line break, a control or an invisible format character, or a
+// broken UTF-16 sequence: what a terminal would act on or a line-oriented reader split at.
+// Blanks are fine.
+bool holdsControl(QStringView text);
+
 // The argument in single quotes, at most 40 characters of it followed by "…" when longer;
 // \n, \r, \t, \\ and \' as such, other control, format and space characters (all but the
 // ASCII space) as \xNN below U+0100 and \u{XXXX} above.

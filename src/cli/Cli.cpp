@@ -120,8 +120,8 @@ constexpr std::array kSearchOptions{
     HelpRow{u"--ics",                 u"an iCalendar feed of the days kept instead of the lines: all-day events named by "
                                       u"the activity (宜嫁娶), ★ before the days in harmony with every person, the "
                                       u"conditions in each event's description"},
-    HelpRow{u"-o FILE",               u"with --ics: write the feed into FILE, whole or not at all, instead of to standard "
-                                      u"output"},
+    HelpRow{u"-o FILE",               u"with --ics: write the feed into FILE (a file whole or not at all, a device or "
+                                      u"pipe in place; - for standard output)"},
 };
 
 constexpr std::array kHolidayColumns{
@@ -136,16 +136,19 @@ constexpr std::array kIcsOptions{
     HelpRow{u"--include LIST", u"what the feed holds, separated by commas: lunar (each day's lunar date), festivals "
                                u"(lunar and Gregorian), terms (solar terms), holidays (off days and make-up workdays, "
                                u"one event per run of days); all four when left out"},
-    HelpRow{u"-o FILE",        u"write the feed into FILE, whole or not at all, instead of to standard output"},
+    HelpRow{u"-o FILE",        u"write the feed into FILE (a file whole or not at all, a device or pipe in place; - for "
+                               u"standard output)"},
 };
 
 constexpr std::array kAnniversaryOptions{
     HelpRow{u"--leap",      u"the day of the leap month after MONTH (闰MONTH)"},
     HelpRow{u"--from YEAR", u"the first lunar year; the next ten from today when --from and --to are left out"},
     HelpRow{u"--to YEAR",   u"the last lunar year; nine after the first when left out"},
-    HelpRow{u"--name TEXT", u"with --ics: the events' name; 农历 and the lunar day when left out"},
+    HelpRow{u"--name TEXT", u"with --ics: the events' name, also kept in their UIDs; 农历 and the lunar day when left "
+                            u"out"},
     HelpRow{u"--ics",       u"an iCalendar feed of all-day events instead of the lines"},
-    HelpRow{u"-o FILE",     u"with --ics: write the feed into FILE, whole or not at all, instead of to standard output"},
+    HelpRow{u"-o FILE",     u"with --ics: write the feed into FILE (a file whole or not at all, a device or pipe in "
+                            u"place; - for standard output)"},
 };
 
 // Accepted before the command and after it.
@@ -230,8 +233,9 @@ constexpr std::array kCommands{
     Command{u"anniversary", u"[OPTIONS] MONTH DAY",
             u"the Gregorian day on which a lunar MONTH and DAY falls in each lunar year: one tab-separated line "
             u"each, the date and the lunar date",
-            u"MONTH: 1 to 12; DAY: 1 to 30. A day of a leap month falls on the same day of the ordinary month in "
-            u"years without that leap month; a 30th falls on the 29th of a month of 29 days",
+            u"MONTH: 1 to 12; DAY: 1 to 30; YEAR: {computedFirstYear} to {computedLastYear}, a span reaching "
+            u"past them cut to them with a warning. A day of a leap month falls on the same day of the ordinary "
+            u"month in years without that leap month; a 30th falls on the 29th of a month of 29 days",
             kAnniversaryOptions, {}, &cli::anniversary},
     Command{u"help", u"[COMMAND]", u"this text, or the usage of COMMAND", {}, {}, {}, &help},
 };
@@ -355,6 +359,12 @@ QStringView optionName(const HelpRow& option)
 {
     const qsizetype blank = option.name.indexOf(u' ');
     return blank < 0 ? option.name : option.name.first(blank);
+}
+
+// "N" for "--max N".
+QStringView optionValueName(const HelpRow& option)
+{
+    return option.name.sliced(optionName(option).size() + 1);
 }
 
 bool takesValue(const HelpRow& option)
@@ -489,14 +499,28 @@ int dispatch(const QStringList& args, const CliContext& context, QTextStream& ou
             invocation.flags << arg;
         } else {
             const QStringView name = optionName(*option);
-            if (arg.size() > name.size()) {
-                invocation.values.append({name.toString(), arg.sliced(name.size() + 1)});
-            } else if (next + 1 < args.size()) {
-                invocation.values.append({name.toString(), args[++next]});
-            } else {
+            // Of two files named, one would be silently dropped; other options repeat by
+            // design (--person) or the last one counts (--max).
+            const bool namesFile = optionValueName(*option) == u"FILE";
+            if (namesFile && !invocation.value(name).isNull()) {
+                err << kProgram << ' ' << command->name << ": " << name << " is given twice; give it once\n";
+                return ExitBadInput;
+            }
+            QString value;
+            if (arg.size() > name.size())
+                value = arg.sliced(name.size() + 1);
+            else if (next + 1 < args.size() && !looksLikeOption(args[next + 1]))
+                value = args[++next];
+            else {
+                // "--from -o x": the next word is an option, not the value left out.
                 err << kProgram << ' ' << command->name << ": " << name << " wants a value\n";
                 return cli::usageComplaint(invocation, err);
             }
+            if (namesFile && value.isEmpty()) {
+                err << kProgram << ' ' << command->name << ": " << name << " is empty; name a file\n";
+                return ExitBadInput;
+            }
+            invocation.values.append({name.toString(), value});
         }
     }
     invocation.colour = colourWanted(colourMode, context);

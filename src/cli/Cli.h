@@ -10,6 +10,7 @@
 //                                                    └ echoes through ArgumentText.h
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -32,6 +33,7 @@ struct CliContext {
     bool stdoutIsTerminal = false; // colour in auto mode needs a person at a terminal
     QString noColor;               // NO_COLOR: any non-empty value turns auto colour off
     QString term;                  // TERM: "dumb" turns auto colour off
+    QDateTime now;                 // when the command runs, UTC: a feed's DTSTAMP (feedMoment())
 };
 
 // args excludes the program name: {"almanac", "2015", "6", "9"}.

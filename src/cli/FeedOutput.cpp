@@ -23,10 +23,11 @@ std::optional<QDate> dateOption(const Invocation& invocation, QStringView option
 
 int writeFeed(const Invocation& invocation, IcsCalendar calendar, QTextStream& out, QTextStream& err)
 {
-    calendar.stamp = invocation.context.today.startOfDay(Qt::UTC);
+    calendar.stamp = invocation.context.now.isValid() ? invocation.context.now : feedMoment();
     const QByteArray text = icsText(calendar);
     const QString path = invocation.value(u"-o");
-    if (path.isNull()) {
+    // "-" is standard output, as for most tools that take a file name.
+    if (path.isNull() || path == u"-") {
         out << QString::fromUtf8(text);
         return ExitOk;
     }

@@ -15,8 +15,8 @@ namespace lumora::cli {
 std::optional<QDate> dateOption(const Invocation& invocation, QStringView option, const QDate& fallback,
                                 QStringView command, QTextStream& err);
 
-// The feed made at the start of the context's today: into the -o file, whole or not at all
-// (ExitWriteFailed after the complaint), or to standard output.
+// The feed stamped with the context's moment: into the -o file, whole or not at all
+// (ExitWriteFailed after the complaint), or to standard output (no -o, or "-o -").
 int writeFeed(const Invocation& invocation, IcsCalendar calendar, QTextStream& out, QTextStream& err);
 
 } // namespace lumora::cli

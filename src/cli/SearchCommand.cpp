@@ -127,6 +127,11 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
                 lines << echoedText(line) << '\n'; // the heading repeats the activity as typed
         if (report.badInput)
             return ExitBadInput;
+        if (feed && report.daysWithoutData > 0) {
+            // A feed missing some days would pass for the whole answer in a calendar program.
+            err << "search: " << report.missingData << "没有写出日历文件。\n";
+            return ExitNotFound;
+        }
         const int status = feed ? writeFeed(invocation, daySearchFeed(report), out, err) : int(ExitOk);
         return status == ExitOk && report.daysWithoutData > 0 ? ExitNotFound : status;
     } catch (const Error& error) {

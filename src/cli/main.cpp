@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 #include "core/data/ApplicationIdentity.h"
 #include "core/data/LocalPath.h"
+#include "core/feeds/IcsFeed.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -55,8 +56,9 @@ int main(int argc, char* argv[])
 #endif
     QCoreApplication app(argc, argv);
     lumora::setApplicationIdentity();
-    const lumora::CliContext context{QDate::currentDate(), lumora::programFolder(), stdoutIsTerminal(),
-                                     qEnvironmentVariable("NO_COLOR"), qEnvironmentVariable("TERM")};
+    const lumora::CliContext context{QDate::currentDate(),         lumora::programFolder(),
+                                     stdoutIsTerminal(),           qEnvironmentVariable("NO_COLOR"),
+                                     qEnvironmentVariable("TERM"), lumora::feedMoment()};
 
     // Unbuffered, so a failed write shows in the stream's status at the next flush rather
     // than hiding in a C library buffer.

@@ -2,6 +2,7 @@
 // user does, writes the feed of `lumora-cli search --ics` through the save dialog.
 
 #include "cli/Cli.h"
+#include "core/feeds/IcsFeed.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/IcsEvents.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,7 +64,7 @@ QByteArray cliFeed(const QStringList& args, const QDate& today)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const CliContext context{today, QCoreApplication::applicationDirPath(), false, {}, {}};
+    const CliContext context{today, QCoreApplication::applicationDirPath(), false, {}, {}, feedMoment()};
     if (runCli(args, context, outStream, errStream) != ExitOk)
         qWarning() << err;
     outStream.flush();
@@ -112,9 +114,12 @@ private Q_SLOTS:
     }
 
     // The file, named in the save dialog without its suffix, holds byte for byte what
-    // `search --ics` writes for the same conditions on the same day.
+    // `search --ics` writes for the same conditions on the same day, both stamped with the
+    // moment SOURCE_DATE_EPOCH gives.
     void auspiciousWindowWritesTheSearchFeed()
     {
+        qputenv("SOURCE_DATE_EPOCH", "1433808000");
+        const auto unset = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
         ShowAuspiciousDaySearch(QStringLiteral("开市吉日"), 0);
         click(daySearchWindow, "CB1");
         typeInto(control<QComboBox>(daySearchWindow, "Year1"), QStringLiteral("1990"));

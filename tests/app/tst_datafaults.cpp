@@ -88,7 +88,7 @@ QString readThroughWindow(Reader reader)
     case Reader::Pairing:
         openZodiacPairingWindow();
         click(zodiacPairingWindow, "RzBitBtn1");
-        return zodiacPairingWindow->resultMemo->toPlainText() + zodiacPairingWindow->pairName;
+        return zodiacPairingWindow->resultMemo->toPlainText() + zodiacPairingWindow->shownPairName;
     }
     return {};
 }

@@ -181,8 +181,8 @@ private Q_SLOTS:
                                 << (effect.isEmpty() ? QStringList() : QStringList{effect});
         };
         row("退出系统", "SystemMenu", "退出系统", "ask 您是否确定要退出系统？");
-        row("黄道吉日", "DaysMenu", "黄道吉日", "window lastAlmanacWindow 黄道吉日");
-        row("本日吉日", "RzPanel1", "本日吉日", "window lastAlmanacWindow 黄道吉日");
+        row("黄道吉日", "DaysMenu", "黄道吉日", "window TFormLumora 黄道吉日");
+        row("本日吉日", "RzPanel1", "本日吉日", "window TFormLumora 黄道吉日");
         row("开市吉日 button", "TabSheet1", "开市吉日", "modal TFrmJiDay 开市吉日");
         row("合帐吉日 button", "TabSheet1", "合帐吉日", "modal TFrmJiDay 合帐吉日");
         row("结婚吉日 button", "TabSheet1", "结婚吉日", "modal TFrmJihunDay 结婚吉日 嫁娶吉日");
@@ -193,14 +193,14 @@ private Q_SLOTS:
                                             {"眼跳测占卜", "眼跳测吉凶"},     {"耳热测占卜", "耳热测吉凶"},
                                             {"耳鸣测占卜", "耳鸣测吉凶"}};
         for (const auto& [command, title] : bodySigns) {
-            const QString effect = QStringLiteral("window lastBodySignWindow ") + QString::fromUtf8(title);
+            const QString effect = QStringLiteral("window TFormOnther ") + QString::fromUtf8(title);
             row(QByteArray(command).append(" menu").constData(), "DivinationMenu", command, effect);
             row(QByteArray(command).append(" page").constData(), "TabSheet2", command, effect);
         }
         const char* const tools[][2] = {
-            {"手机号码分析", "Frm_SJcs 手机号码测算"},   {"QQ号码分析", "FrmQQhm QQ号码测试"},
-            {"更多数字分析", "Frm_onther 任意号码分析"}, {"网名分析", "FrmWangming 网名与性格"},
-            {"生男生女", "Frm_NanNv 生男生女"},          {"万年历法", "FRM_Date Tesmer日历"}};
+            {"手机号码分析", "TFrm_SJcs 手机号码测算"},   {"QQ号码分析", "TFrmQQhm QQ号码测试"},
+            {"更多数字分析", "TFrm_onther 任意号码分析"}, {"网名分析", "TFrmWangming 网名与性格"},
+            {"生男生女", "TFrm_NanNv 生男生女"},          {"万年历法", "TFRM_Date Tesmer日历"}};
         for (const auto& [command, window] : tools) {
             const QString effect = QStringLiteral("modal ") + QString::fromUtf8(window);
             row(QByteArray(command).append(" menu").constData(), "ToolsMenu", command, effect);

@@ -19,7 +19,12 @@ struct CliRun {
 // standard output not a terminal.
 inline lumora::CliContext pinnedContext()
 {
-    return lumora::CliContext{QDate(2015, 6, 9), QCoreApplication::applicationDirPath(), false, {}, {}};
+    return lumora::CliContext{QDate(2015, 6, 9),
+                              QCoreApplication::applicationDirPath(),
+                              false,
+                              {},
+                              {},
+                              QDateTime(QDate(2015, 6, 9), QTime(1, 30), Qt::UTC)};
 }
 
 inline CliRun run(const QStringList& args, const lumora::CliContext& context)

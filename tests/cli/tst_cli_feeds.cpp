@@ -3,13 +3,24 @@
 // own `calendar`, `holidays` and `search` print.
 
 #include "CliRun.h"
+#include "core/calendar/Holidays.h"
+#include "core/data/ConnectionStrings.h"
+#include "core/data/Query.h"
+#include "core/feeds/IcsFeed.h"
 #include "support/IcsEvents.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,7 +77,8 @@ void checkConventions(const ParsedFeed& feed)
     QCOMPARE(feed.errors, 0);
     QCOMPARE(feed.version, QStringLiteral("2.0"));
     QCOMPARE(feed.calendarScale, QStringLiteral("GREGORIAN"));
-    QVERIFY(feed.publish);
+    // No METHOD: PUBLISH would want an ORGANIZER, and a subscribed file needs neither.
+    QVERIFY(!feed.publish);
     QVERIFY(!feed.productId.isEmpty());
     QVERIFY(!feed.name.isEmpty());
     QSet<QString> uids;
@@ -88,6 +100,49 @@ QStringList uidsOf(const ParsedFeed& feed)
     return uids;
 }
 
+// A year's State Council notice in figures, as tools/holiday-data/notices.tsv records it.
+struct Notice {
+    int year = 0;
+    QDate first; // the first and the last day it lists, 元旦's perhaps in the December before
+    QDate last;
+    int off = 0;      // days off (休)
+    int workdays = 0; // make-up workdays (班)
+    QStringList runs; // its holidays in date order
+};
+
+QList<Notice> notices()
+{
+    QFile file(QStringLiteral(LUMORA_HOLIDAY_NOTICES));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", LUMORA_HOLIDAY_NOTICES);
+    QList<Notice> read;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        const Notice notice{fields.value(0).toInt(),
+                            QDate::fromString(fields.value(1), Qt::ISODate),
+                            QDate::fromString(fields.value(2), Qt::ISODate),
+                            fields.value(3).toInt(),
+                            fields.value(4).toInt(),
+                            fields.value(5).split(u' ', Qt::SkipEmptyParts)};
+        // A line read wrong would let the checks below pass for the wrong reason.
+        if (fields.size() != 8 || notice.year == 0 || !notice.first.isValid() || !notice.last.isValid() ||
+            notice.off <= 0 || notice.runs.isEmpty() || fields[6].isEmpty())
+            qFatal("not a notice: %s", qPrintable(line));
+        read << notice;
+    }
+    return read;
+}
+
+// The listed days between first and last, both included, from the data file the build made.
+QList<lumora::HolidayDay> builtHolidays(const QDate& first, const QDate& last)
+{
+    lumora::Query query;
+    query.setConnectionString(lumora::BirthConnectionString());
+    return lumora::queryHolidays(query, first, last);
+}
+
 } // namespace
 
 class TestCliFeeds : public QObject {
@@ -97,6 +152,9 @@ private Q_SLOTS:
     void holidayDays_data();
     void holidayDays();
     void holidaySchedules();
+    void holidayYearsMatchTheirNotices_data();
+    void holidayYearsMatchTheirNotices();
+    void noticesHoldEveryListedDay();
     void yearWithoutSchedule_data();
     void yearWithoutSchedule();
     void monthMarksHolidaysInColour();
@@ -107,12 +165,20 @@ private Q_SLOTS:
     void feedParts();
     void uidsStayTheSame();
     void feedIntoFile();
+    void feedIntoOtherTargets_data();
+    void feedIntoOtherTargets();
+    void feedOptionsGivenWrong_data();
+    void feedOptionsGivenWrong();
+    void feedStamp();
+    void searchFeedPastTheData();
     void searchFeed();
     void anniversaries_data();
     void anniversaries();
     void anniversaryComplaints_data();
     void anniversaryComplaints();
     void anniversaryFeed();
+    void anniversaryUidsKeepTheName();
+    void anniversarySpanPastTheCalendar();
 };
 
 void TestCliFeeds::holidayDays_data()
@@ -123,8 +189,8 @@ void TestCliFeeds::holidayDays_data()
         << 2015 << QStringList{"2015-02-15\t班\t春节", "2015-02-18\t休\t春节", "2015-02-19\t休\t春节",
                                "2015-02-20\t休\t春节", "2015-02-21\t休\t春节", "2015-02-22\t休\t春节",
                                "2015-02-23\t休\t春节", "2015-02-24\t休\t春节", "2015-02-28\t班\t春节"};
-    QTest::newRow("2015 端午 off on Saturday and Monday")
-        << 2015 << QStringList{"2015-06-20\t休\t端午", "2015-06-22\t休\t端午"};
+    QTest::newRow("2015 端午节 off Saturday, made up Monday, the Sunday between in the run")
+        << 2015 << QStringList{"2015-06-20\t休\t端午节", "2015-06-21\t休\t端午节", "2015-06-22\t休\t端午节"};
     QTest::newRow("2020 春节 lengthened")
         << 2020
         << QStringList{"2020-01-19\t班\t春节", "2020-01-24\t休\t春节", "2020-01-25\t休\t春节", "2020-01-26\t休\t春节",
@@ -165,6 +231,79 @@ void TestCliFeeds::holidaySchedules()
         }
         QVERIFY2(previous.isValid(), qPrintable(QString::number(year)));
     }
+}
+
+void TestCliFeeds::holidayYearsMatchTheirNotices_data()
+{
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<int>("off");
+    QTest::addColumn<int>("workdays");
+    QTest::addColumn<QStringList>("runs");
+    for (const Notice& notice : notices()) {
+        QTest::addRow("%d", notice.year) << notice.first << notice.last << notice.off << notice.workdays << notice.runs;
+    }
+}
+
+// A year's days against its notice: the first and the last, the counts of days off and
+// make-up days, and the days off of each holiday one unbroken run of calendar days (the
+// weekend days inside a break are listed), named and ordered as the notice has them; a
+// split run shows up as its name twice. Every make-up day serves one of the year's runs.
+void TestCliFeeds::holidayYearsMatchTheirNotices()
+{
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(int, off);
+    QFETCH(int, workdays);
+    QFETCH(QStringList, runs);
+    const QList<lumora::HolidayDay> days = builtHolidays(first, last);
+    QVERIFY(!days.isEmpty());
+    QCOMPARE(days.first().date, first);
+    QCOMPARE(days.last().date, last);
+
+    QStringList foundRuns;
+    QList<lumora::HolidayDay> offDays;
+    QList<lumora::HolidayDay> makeUpDays;
+    for (const lumora::HolidayDay& day : days) {
+        if (day.kind == lumora::HolidayKind::Workday) {
+            makeUpDays << day;
+            continue;
+        }
+        if (offDays.isEmpty() || offDays.last().name != day.name || offDays.last().date.addDays(1) != day.date)
+            foundRuns << day.name;
+        offDays << day;
+    }
+    // Written out rather than compared as lists, so that a failure reads in Chinese.
+    QVERIFY2(foundRuns == runs,
+             qPrintable(QStringLiteral("runs: %1; the notice: %2").arg(foundRuns.join(u' '), runs.join(u' '))));
+    QCOMPARE(offDays.size(), off);
+    QCOMPARE(makeUpDays.size(), workdays);
+    for (const lumora::HolidayDay& day : makeUpDays)
+        QVERIFY2(runs.contains(day.name), qPrintable(day.date.toString(Qt::ISODate) + u' ' + day.name));
+}
+
+// The notices follow one another a year apart without overlapping, and together hold
+// every listed day: the data has no day that no notice gives and no year without one.
+void TestCliFeeds::noticesHoldEveryListedDay()
+{
+    const QList<Notice> all = notices();
+    QVERIFY(!all.isEmpty());
+    qsizetype listed = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (i > 0) {
+            QCOMPARE(all[i].year, all[i - 1].year + 1);
+            QVERIFY2(all[i].first > all[i - 1].last, qPrintable(QString::number(all[i].year)));
+        }
+        listed += all[i].off + all[i].workdays;
+    }
+    QCOMPARE(builtHolidays(QDate(1800, 1, 1), QDate(2200, 12, 31)).size(), listed);
+
+    lumora::Query query;
+    query.setConnectionString(lumora::BirthConnectionString());
+    const std::optional<lumora::HolidayYears> years = lumora::queryHolidayYears(query);
+    QVERIFY(years.has_value());
+    QCOMPARE(years->first, all.first().year);
+    QCOMPARE(years->last, all.last().year);
 }
 
 void TestCliFeeds::yearWithoutSchedule_data()
@@ -330,9 +469,10 @@ void TestCliFeeds::uidsStayTheSame()
     const QStringList yearArgs{"ics", "--from", "2015-01-01", "--to", "2015-12-31"};
     lumora::CliContext later = pinnedContext();
     later.today = QDate(2016, 3, 1);
+    later.now = QDateTime(QDate(2016, 3, 1), QTime(8, 0), Qt::UTC);
     const QByteArray first = feedOf(yearArgs);
     const QByteArray again = feedOf(yearArgs, later);
-    QVERIFY(first != again); // the stamp is the day the feed was made
+    QVERIFY(first != again); // the stamp is the moment the feed was made
     const QStringList uids = uidsOf(parseIcs(first));
     QCOMPARE(uidsOf(parseIcs(again)), uids);
 
@@ -358,6 +498,131 @@ void TestCliFeeds::feedIntoFile()
     const CliRun refused = run(args + QStringList{"-o", folder.path()});
     QCOMPARE(refused.status, lumora::ExitWriteFailed);
     QVERIFY(!refused.err.isEmpty());
+}
+
+// Where -o leads other than to a new file: what a shell's redirection would do, and a
+// failure that leaves the target as it was.
+void TestCliFeeds::feedIntoOtherTargets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a symbolic link to a file") << "link";
+    QTest::newRow("a dangling symbolic link") << "dangling";
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a device that is always full") << "/dev/full";
+    QTest::newRow("standard output") << "-";
+    QTest::newRow("a read-only file") << "read-only";
+}
+
+void TestCliFeeds::feedIntoOtherTargets()
+{
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    const QStringList args{"ics", "--from", "2015-02-01", "--to", "2015-02-28"};
+    const QByteArray feed = feedOf(args);
+    const QString file = folder.filePath("feed.ics");
+    const QString link = folder.filePath("link.ics");
+
+    if (target == "link" || target == "dangling") {
+        if (target == "link")
+            QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(file, link));
+        const CliRun result = run(args + QStringList{"-o", link});
+        QCOMPARE(result.status, lumora::ExitOk);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), feed);
+    } else if (target == "fifo") {
+        const QByteArray fifo = QFile::encodeName(folder.filePath("pipe"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        // A reader already there, so that the writer does not wait for one.
+        const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        const CliRun result = run(args + QStringList{"-o", QFile::decodeName(fifo)});
+        QCOMPARE(result.status, lumora::ExitOk);
+        QByteArray read(feed.size() + 1, '\0');
+        QCOMPARE(::read(reader, read.data(), read.size()), feed.size());
+        ::close(reader);
+        QCOMPARE(read.left(feed.size()), feed);
+        QVERIFY(QFileInfo(QFile::decodeName(fifo)).exists() && !QFileInfo(QFile::decodeName(fifo)).isFile());
+    } else if (target == "/dev/full") {
+        if (!QFileInfo::exists(target))
+            QSKIP("this system has no /dev/full");
+        const CliRun result = run(args + QStringList{"-o", target});
+        QCOMPARE(result.status, lumora::ExitWriteFailed);
+        QVERIFY2(result.err.contains(target), qPrintable(result.err));
+        QVERIFY(!QFileInfo(target).isFile()); // still the device, not a file put in its place
+    } else if (target == "-") {
+        const CliRun result = run(args + QStringList{"-o", "-"});
+        QCOMPARE(result.status, lumora::ExitOk);
+        QCOMPARE(result.out.toUtf8(), feed);
+        QVERIFY(!QFileInfo::exists("-"));
+    } else {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QVERIFY(old.setPermissions(QFile::ReadOwner));
+        if (QFileInfo(file).isWritable())
+            QSKIP("a read-only file is writable to this user (root)");
+        const CliRun result = run(args + QStringList{"-o", file});
+        QCOMPARE(result.status, lumora::ExitWriteFailed);
+        QVERIFY2(result.err.contains(file) && result.err.contains(QStringLiteral("只读")), qPrintable(result.err));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+}
+
+void TestCliFeeds::feedOptionsGivenWrong_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("-o empty") << QStringList{"ics", "-o", ""} << "-o is empty";
+    QTest::newRow("-o twice") << QStringList{"ics", "-o", "a.ics", "-o", "b.ics"} << "-o is given twice";
+    QTest::newRow("an option where the date should be")
+        << QStringList{"ics", "--from", "-o", "x.ics"} << "--from wants a value";
+    QTest::newRow("a blank name") << QStringList{"anniversary", "1", "1", "--ics", "--name", "  "} << "--name is blank";
+    QTest::newRow("a name with a line break") << QStringList{"anniversary", "1", "1", "--ics", "--name", "a\nb"}
+                                              << "holds a line break or a control character";
+}
+
+// Nothing is written and the message says what was wrong with what was typed.
+void TestCliFeeds::feedOptionsGivenWrong()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, complaint);
+    QTemporaryDir folder;
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const CliRun result = run(args);
+    QVERIFY(QDir::setCurrent(working));
+    QCOMPARE(result.status, lumora::ExitBadInput);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// Every event carries the moment the feed was made; SOURCE_DATE_EPOCH stands for it when set.
+void TestCliFeeds::feedStamp()
+{
+    const QByteArray feed = feedOf({"ics", "--from", "2015-02-01", "--to", "2015-02-01"});
+    QVERIFY(feed.contains("\r\nDTSTAMP:20150609T013000Z\r\n"));
+
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    QCOMPARE(lumora::feedMoment(), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    qputenv("SOURCE_DATE_EPOCH", "not a number");
+    QVERIFY(qAbs(lumora::feedMoment().secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    qunsetenv("SOURCE_DATE_EPOCH");
+}
+
+// A feed missing some of the span's days would pass for the whole answer: none is written.
+void TestCliFeeds::searchFeedPastTheData()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("days.ics");
+    const CliRun result = run({"search", "--from", "2050-12-25", "--span", "一月以内", "--ics", "-o", path});
+    QCOMPARE(result.status, lumora::ExitNotFound);
+    QVERIFY2(result.err.contains("2050-12-31"), qPrintable(result.err));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestCliFeeds::searchFeed()
@@ -422,8 +687,8 @@ void TestCliFeeds::anniversaryComplaints_data()
     QTest::newRow("day 31") << QStringList{"1", "31"} << int(lumora::ExitBadInput);
     QTest::newRow("leap month never in the span")
         << QStringList{"--leap", "1", "1", "--from", "2018", "--to", "2020"} << int(lumora::ExitBadInput);
-    QTest::newRow("years past the tables")
-        << QStringList{"1", "1", "--from", "2049", "--to", "2051"} << int(lumora::ExitNotFound);
+    QTest::newRow("years wholly past the calendar")
+        << QStringList{"1", "1", "--from", "2301", "--to", "2305"} << int(lumora::ExitNotFound);
     QTest::newRow("a name without --ics") << QStringList{"1", "1", "--name", "生日"} << int(lumora::ExitBadInput);
 }
 
@@ -455,6 +720,44 @@ void TestCliFeeds::anniversaryFeed()
         QCOMPARE(feed.events[i].start, QDate::fromString(lines[i].left(10), Qt::ISODate));
         QCOMPARE(feed.events[i].end, feed.events[i].start.addDays(1));
     }
+}
+
+// Two people born on one lunar date keep apart in a calendar program; the same name typed
+// with other blanks or in another Unicode form is the same feed.
+void TestCliFeeds::anniversaryUidsKeepTheName()
+{
+    const QStringList args{"anniversary", "8", "15", "--from", "2015", "--to", "2016", "--ics", "--name"};
+    const QStringList grandma = uidsOf(parseIcs(feedOf(args + QStringList{"外婆生日"})));
+    const QStringList grandpa = uidsOf(parseIcs(feedOf(args + QStringList{"外公生日"})));
+    QCOMPARE(grandma.size(), 2);
+    for (const QString& uid : grandma)
+        QVERIFY(!grandpa.contains(uid));
+    QCOMPARE(uidsOf(parseIcs(feedOf(args + QStringList{" 外婆生日  "}))), grandma);
+
+    const QString composed = QStringLiteral("José");
+    const QString decomposed = QStringLiteral("Jose\u0301");
+    QCOMPARE(uidsOf(parseIcs(feedOf(args + QStringList{decomposed}))),
+             uidsOf(parseIcs(feedOf(args + QStringList{composed}))));
+
+    const QStringList longName = uidsOf(parseIcs(feedOf(args + QStringList{QString(40, u'福')})));
+    QVERIFY(longName.first().size() < 80);
+    QVERIFY(longName != uidsOf(parseIcs(feedOf(args + QStringList{QString(41, u'福')}))));
+}
+
+// Every lunar year of the calendar is taken; a span reaching past it is cut, with a warning.
+void TestCliFeeds::anniversarySpanPastTheCalendar()
+{
+    const CliRun inside = run({"anniversary", "1", "1", "--from", "2049", "--to", "2051"});
+    QCOMPARE(inside.status, lumora::ExitOk);
+    QCOMPARE(linesOf(inside.out).size(), 3);
+    QVERIFY(inside.err.isEmpty());
+
+    const CliRun clipped = run({"anniversary", "1", "1", "--from", "2198", "--to", "2205"});
+    QCOMPARE(clipped.status, lumora::ExitOk);
+    QCOMPARE(linesOf(clipped.out).size(), 3); // 2198, 2199, 2200
+    QVERIFY(clipped.out.startsWith("2198-"));
+    QVERIFY2(clipped.err.startsWith("anniversary: warning: ") && clipped.err.contains("1800 to 2200"),
+             qPrintable(clipped.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliFeeds)

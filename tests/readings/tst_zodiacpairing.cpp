@@ -157,7 +157,7 @@ private Q_SLOTS:
         }
         QVERIFY(window->resultMemo->isReadOnly());
         QVERIFY(window->resultMemo->toPlainText().isEmpty());
-        QVERIFY(window->pairName.isEmpty());
+        QVERIFY(window->shownPairName.isEmpty());
     }
 
     void aPairingShowsItsFourParagraphs_data()
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY2(lines[5].startsWith(QStringLiteral("属%1的男人").arg(man)), qPrintable(lines[5]));
         QVERIFY2(lines[7].startsWith(QStringLiteral("属%1的女人").arg(woman)), qPrintable(lines[7]));
         QVERIFY(!lines[9].isEmpty());
-        QCOMPARE(window->pairName, man + QStringLiteral("配对") + woman);
+        QCOMPARE(window->shownPairName, man + QStringLiteral("配对") + woman);
         QCOMPARE(fake.beeps, 0);
         QVERIFY(fake.tips.isEmpty() && fake.errors.isEmpty());
     }
@@ -227,7 +227,7 @@ private Q_SLOTS:
         pair(window, man, woman);
         QCOMPARE(memoLines(window), lines);
         QCOMPARE(fake.beeps, beeps);
-        QCOMPARE(window->pairName, man + QStringLiteral("配对") + woman);
+        QCOMPARE(window->shownPairName, man + QStringLiteral("配对") + woman);
     }
 
     // No row empties the memo but keeps the name; a failing data file changes nothing.
@@ -242,13 +242,13 @@ private Q_SLOTS:
         window->pairingQuery.setConnectionString(connectionTo(fixtureDir.filePath(QStringLiteral("missing.dll"))));
         pair(window, QStringLiteral("牛"), QStringLiteral("鼠"));
         QCOMPARE(window->resultMemo->toPlainText(), shown);
-        QCOMPARE(window->pairName, QStringLiteral("鼠配对牛"));
+        QCOMPARE(window->shownPairName, QStringLiteral("鼠配对牛"));
         QVERIFY(!QFileInfo::exists(fixtureDir.filePath(QStringLiteral("missing.dll"))));
 
         window->pairingQuery.setConnectionString(connectionTo(fixture));
         pair(window, QStringLiteral("虎"), QStringLiteral("虎"));
         QVERIFY(window->resultMemo->toPlainText().isEmpty());
-        QCOMPARE(window->pairName, QStringLiteral("鼠配对牛"));
+        QCOMPARE(window->shownPairName, QStringLiteral("鼠配对牛"));
         save(window);
         QVERIFY(fake.saveDialogs.isEmpty());
         QVERIFY(fake.tips.isEmpty() && fake.errors.isEmpty());

@@ -149,14 +149,14 @@ DaySearchReport searchDays(const DaySearchConditions& conditions, QDate today, c
 {
     const auto checked = checkConditions(conditions);
     if (const auto* complaints = std::get_if<QStringList>(&checked))
-        return DaySearchReport{true, *complaints, {}, 0, {}, {}, {}, {}};
+        return DaySearchReport{true, *complaints, {}, 0, {}, {}, {}, {}, {}};
     const CheckedConditions& valid = std::get<CheckedConditions>(checked);
 
     Query query;
     query.setConnectionString(connectionString);
     const SearchOutcome outcome = search(query, valid, today);
 
-    DaySearchReport report{false, {}, {}, static_cast<int>(outcome.daysWithoutData.size()), {}, {}, {}, {}};
+    DaySearchReport report{false, {}, {}, static_cast<int>(outcome.daysWithoutData.size()), {}, {}, {}, {}, {}};
     report.wanted = wanted(valid);
     report.conditionLines = daySearchHeading(valid, outcome);
     for (const FoundDay& day : outcome.days) {
@@ -165,6 +165,8 @@ DaySearchReport searchDays(const DaySearchConditions& conditions, QDate today, c
         report.harmonyDays << harmonisesWithAll(day);
     }
     report.lines = daySearchMemo(valid, outcome, report.conditionLines, report.dayLines);
+    if (!outcome.daysWithoutData.isEmpty())
+        report.missingData = missingDataLine(outcome);
     return report;
 }
 

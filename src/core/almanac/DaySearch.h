@@ -46,6 +46,8 @@ struct DaySearchReport {
     QStringList conditionLines;
     QStringList dayLines;
     QList<bool> harmonyDays;
+    // The memo's line that says which days the data lacks; empty when it lacks none.
+    QString missingData;
 };
 
 // Runs the search from `today` over the almanac table behind `connectionString`.

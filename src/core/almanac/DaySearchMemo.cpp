@@ -75,6 +75,25 @@ bool isOneRun(const QList<QDate>& days)
     return days.last().toJulianDay() - days.first().toJulianDay() + 1 == days.size();
 }
 
+QString closingLine(const CheckedConditions& conditions, const SearchOutcome& outcome)
+{
+    if (outcome.days.isEmpty())
+        return QStringLiteral("%1 至 %2 之间没有%3且合乎以上条件的日子。日子从本机系统时间的今天算起，"
+                              "如查询不到数据请检测系统时间是否正确，或联系我们给你查明原因。")
+            .arg(isoDate(outcome.first), isoDate(outcome.last), wanted(conditions));
+    QString line = QStringLiteral("共找到 %1 天。").arg(outcome.days.size());
+    if (conditions.persons.isEmpty())
+        return line;
+    const auto inHarmony = std::count_if(outcome.days.begin(), outcome.days.end(), harmonisesWithAll);
+    if (inHarmony == 0)
+        return line + QStringLiteral("其中没有与所有人员六合或三合的日子。");
+    return line + QStringLiteral("其中 %1 天与所有人员六合或三合，标有%2。").arg(inHarmony).arg(kHarmonyMark);
+}
+
+constexpr qsizetype kIsoDateLength = 10; // "2015-06-10"
+
+} // namespace
+
 QString missingDataLine(const SearchOutcome& outcome)
 {
     const QList<QDate>& missing = outcome.daysWithoutData;
@@ -96,25 +115,6 @@ QString missingDataLine(const SearchOutcome& outcome)
         .arg(count)
         .arg(isoDate(missing.first()), isoDate(missing.last()));
 }
-
-QString closingLine(const CheckedConditions& conditions, const SearchOutcome& outcome)
-{
-    if (outcome.days.isEmpty())
-        return QStringLiteral("%1 至 %2 之间没有%3且合乎以上条件的日子。日子从本机系统时间的今天算起，"
-                              "如查询不到数据请检测系统时间是否正确，或联系我们给你查明原因。")
-            .arg(isoDate(outcome.first), isoDate(outcome.last), wanted(conditions));
-    QString line = QStringLiteral("共找到 %1 天。").arg(outcome.days.size());
-    if (conditions.persons.isEmpty())
-        return line;
-    const auto inHarmony = std::count_if(outcome.days.begin(), outcome.days.end(), harmonisesWithAll);
-    if (inHarmony == 0)
-        return line + QStringLiteral("其中没有与所有人员六合或三合的日子。");
-    return line + QStringLiteral("其中 %1 天与所有人员六合或三合，标有%2。").arg(inHarmony).arg(kHarmonyMark);
-}
-
-constexpr qsizetype kIsoDateLength = 10; // "2015-06-10"
-
-} // namespace
 
 QStringList daySearchMemo(const CheckedConditions& conditions, const SearchOutcome& outcome, const QStringList& heading,
                           const QStringList& dayLines)

@@ -28,6 +28,9 @@ struct SearchOutcome {
     QList<QDate> daysWithoutData; // in date order
 };
 
+// The line that says which days of the span the data lacks (outcome.daysWithoutData not empty).
+QString missingDataLine(const SearchOutcome& outcome);
+
 // The memo: the heading and the kept days' lines (daySearchHeading, daySearchDayLine, made
 // once by the caller, which keeps them for a calendar feed too), then what the search could
 // not reach and how many days it found.

@@ -9,8 +9,11 @@
 
 namespace lumora {
 
-// Makes bytes the whole content of the file at path, replacing any file there. A name
-// that is a folder, a folder that cannot be written and a disk that fills up are errors.
+// Makes bytes the whole content of the file at path, replacing any regular file there. A
+// symbolic link is written through (its target replaced, the link kept); a device, a pipe
+// or a socket is written in place, as a shell's redirection would. An empty name, a name
+// that is a folder, a read-only file, a folder that cannot be written and a disk that
+// fills up are errors.
 void writeFileWhole(const QString& path, const QByteArray& bytes);
 
 } // namespace lumora

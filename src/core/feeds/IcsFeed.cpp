@@ -81,6 +81,15 @@ QString icsUid(const QDate& date, const QString& kind)
     return QStringLiteral("%1-%2@%3").arg(dateValue(date), QString::fromLatin1(kindText), kUidDomain);
 }
 
+QDateTime feedMoment()
+{
+    bool isNumber = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&isNumber);
+    if (isNumber && seconds >= 0)
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    return QDateTime::currentDateTimeUtc();
+}
+
 QByteArray icsText(const IcsCalendar& calendar)
 {
     QByteArray text;
@@ -89,7 +98,6 @@ QByteArray icsText(const IcsCalendar& calendar)
     line(u"PRODID", kProductId.toString());
     line(u"VERSION", QStringLiteral("2.0"));
     line(u"CALSCALE", QStringLiteral("GREGORIAN"));
-    line(u"METHOD", QStringLiteral("PUBLISH"));
     line(u"X-WR-CALNAME", icsEscaped(calendar.name));
     const QString stamp = stampValue(calendar.stamp);
     for (const IcsEvent& event : calendar.events) {

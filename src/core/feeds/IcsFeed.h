@@ -25,9 +25,13 @@ struct IcsEvent {
 
 struct IcsCalendar {
     QString name;    // X-WR-CALNAME
-    QDateTime stamp; // DTSTAMP of every event: when the feed was made
+    QDateTime stamp; // DTSTAMP of every event: when the feed was made (feedMoment())
     QList<IcsEvent> events;
 };
+
+// When a feed is made, for its DTSTAMP: the moment SOURCE_DATE_EPOCH gives where it is set
+// to a number of seconds (so a build can reproduce a feed byte for byte), else now; UTC.
+QDateTime feedMoment();
 
 // The whole feed, UTF-8 with CRLF line ends.
 QByteArray icsText(const IcsCalendar& calendar);

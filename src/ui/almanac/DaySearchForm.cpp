@@ -4,6 +4,7 @@
 #include "core/data/ConnectionStrings.h"
 #include "core/data/SafeFileWriting.h"
 #include "core/feeds/DaySearchFeed.h"
+#include "core/feeds/IcsFeed.h"
 #include "ui/almanac/AlmanacWindow.h"
 #include "ui/forms/EditableList.h"
 #include "ui/forms/FormRows.h"
@@ -241,7 +242,7 @@ void DaySearchForm::exportToCalendar()
         if (!path.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive))
             path += QStringLiteral(".ics");
         IcsCalendar calendar = daySearchFeed(*shownReport_);
-        calendar.stamp = platform().today().startOfDay(Qt::UTC);
+        calendar.stamp = feedMoment();
         writeFileWhole(path, icsText(calendar));
     });
 }

@@ -74,7 +74,7 @@ QWidget* MainWindow::createHeader()
 {
     auto* banner = new PictureBox(bannerPicture, this);
     headerBand = banner;
-    bannerPicture = banner;
+    bannerBox = banner;
     headerBand->setObjectName(QStringLiteral("RzPanel1"));
     headerBand->setFixedHeight(84);
     // Light text on the dark red band; the lists and buttons carry their own colours.

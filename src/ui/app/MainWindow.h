@@ -23,8 +23,8 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    QWidget* headerBand;    // header band
-    QWidget* bannerPicture; // banner
+    QWidget* headerBand; // header band
+    QWidget* bannerBox;  // banner
     QComboBox* yearList;
     QComboBox* monthList;
     QComboBox* dayList;

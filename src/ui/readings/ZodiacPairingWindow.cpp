@@ -72,7 +72,7 @@ ZodiacPairingWindow::ZodiacPairingWindow(QWidget* parent) : QDialog(parent)
 
 void ZodiacPairingWindow::onShown()
 {
-    pairName.clear();
+    shownPairName.clear();
     pairingQuery.setConnectionString(BirthConnectionString());
 }
 
@@ -91,16 +91,16 @@ void ZodiacPairingWindow::onPairClicked()
         return;
     const QStringList lines = pairingMemoLines(man, woman, *row, [] { platform().beep(); });
     resultMemo->setPlainText(lines.join(QLatin1Char('\n')));
-    pairName = pairName(man, woman);
+    shownPairName = pairName(man, woman);
 }
 
 void ZodiacPairingWindow::onSaveClicked()
 {
     const QString memoText = resultMemo->toPlainText();
-    if (pairName.isEmpty() || memoText.trimmed().isEmpty())
+    if (shownPairName.isEmpty() || memoText.trimmed().isEmpty())
         return;
     const QString chosen = platform().saveFileName(this, QStringLiteral("保存"), QStringLiteral("文本文件 (*.txt)"),
-                                                   suggestedSaveName(pairName));
+                                                   suggestedSaveName(shownPairName));
     if (chosen.isEmpty())
         return;
     // Whatever name was chosen, ".txt" follows it: abc.txt becomes abc.txt.txt.

@@ -28,7 +28,7 @@ public:
     QPlainTextEdit* resultMemo;
 
     // The suggested name of the saved result, "鼠配对牛"; empty until a pairing finds its row.
-    QString pairName;
+    QString shownPairName;
 
     // The pairing query, on VeltaBirth.dll once the window is shown.
     Query pairingQuery;
