@@ -619,9 +619,9 @@ void TestCliFeeds::searchFeedPastTheData()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("days.ics");
-    const CliRun result = run({"search", "--from", "2050-12-25", "--span", "一月以内", "--ics", "-o", path});
+    const CliRun result = run({"search", "--from", "2200-12-25", "--span", "一月以内", "--ics", "-o", path});
     QCOMPARE(result.status, lumora::ExitNotFound);
-    QVERIFY2(result.err.contains("2050-12-31"), qPrintable(result.err));
+    QVERIFY2(result.err.contains("2200-12-31"), qPrintable(result.err));
     QVERIFY(!QFileInfo::exists(path));
 }
 
