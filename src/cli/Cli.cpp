@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "core/almanac/DailyAlmanac.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/data/ApplicationIdentity.h"
 
 #include <QIODevice>
@@ -175,8 +176,7 @@ constexpr std::array kExitStatuses{
     ExitRow{ExitOk,          u"done"},
     ExitRow{ExitBadInput,    u"bad input; the complaint is on standard error"},
     ExitRow{ExitDataFile,    u"a data file is missing or unreadable, or the day's entry in it is damaged"},
-    ExitRow{ExitNotFound,    u"no entry for that day, phone key or pair of animals, a date outside {first} to {last} "
-                             u"({computedFirst} to {computedLast} for calendar, month, terms and newmoons), "
+    ExitRow{ExitNotFound,    u"no entry for that day, phone key or pair of animals, a date outside {first} to {last}, "
                              u"or a search span reaching past the almanac data (the search's lines are printed all the same)"},
     ExitRow{ExitWriteFailed, u"the output could not be written"},
 };
@@ -184,10 +184,10 @@ constexpr std::array kExitStatuses{
 // The one table every usage text comes from.
 constexpr std::array kCommands{
     Command{u"almanac", u"[--full] [DATE]", u"the daily almanac entry of DATE; today's without one",
-            u"DATE: {dates}", kAlmanacOptions, {}, &cli::almanac},
+            u"DATE: {dates}. {computedEntries}", kAlmanacOptions, {}, &cli::almanac},
     Command{u"hours", u"[DATE]", u"the thirteen double-hours (时辰吉凶) of DATE, one tab-separated line each; "
                                  u"today's without DATE",
-            u"DATE: {dates}", {}, kHoursColumns, &cli::hours},
+            u"DATE: {dates}. {computedEntries}", {}, kHoursColumns, &cli::hours},
     Command{u"calendar", u"[--header] FROM [TO]",
             u"one tab-separated line per day: lunar date, solar term, festivals, zodiac, star sign",
             u"FROM, TO: {computedDates}; both in one form, TO the same as FROM when left out. {sky}",
@@ -256,15 +256,20 @@ constexpr QStringView kDatesNote = u"{forms}, leading zeros optional (2015-6-9, 
                                    u"2015/6/9, 2015.6.9 or 2015年6月9日; from {first} to {last}";
 constexpr QStringView kYearsNote = u"whole numbers from {computedFirstYear} to {computedLastYear}, TO_YEAR the same as "
                                    u"FROM_YEAR when left out";
+constexpr QStringView kComputedEntriesNote =
+    u"The data file holds the entries of {tableFirst} to {tableLast}; the other days' entries are computed from "
+    u"the day's pillars by the same rules.";
 constexpr QStringView kSkyNote =
     u"Outside 1901 to 2050, beyond the lunar tables, the calendar is computed from the sky; solar terms and new moons "
     u"are reckoned in Beijing time (UTC+8) throughout, while calendars before 1929 used Beijing's local mean time "
     u"and before 1912 the Qing court's own methods, so a month or term whose moment falls within minutes of "
     u"midnight may lie on another day in historical calendars.";
 
-// {dates} and {computedDates} become the notes on dates within the lunar tables and within
+// {dates} and {computedDates} become the notes on dates within the almanac and within
 // the computed calendar, {years} that on years, {sky} that on the computed calendar,
-// {forms} the date forms, {first} and {last} the first and last day of the lunar tables,
+// {computedEntries} that on the almanac's computed days,
+// {forms} the date forms, {first} and {last} the first and last day of the almanac,
+// {tableFirst} and {tableLast} those of the lunar tables,
 // {computedFirst} and {computedLast} (…Year: their years) those of the computed calendar,
 // {animals} the zodiac animals.
 QString filledIn(QStringView note)
@@ -272,6 +277,7 @@ QString filledIn(QStringView note)
     return note.toString()
         .replace(QStringLiteral("{animals}"), cli::animalList())
         .replace(QStringLiteral("{sky}"), kSkyNote.toString())
+        .replace(QStringLiteral("{computedEntries}"), kComputedEntriesNote.toString())
         .replace(QStringLiteral("{years}"), kYearsNote.toString())
         .replace(QStringLiteral("{computedDates}"),
                  kDatesNote.toString()
@@ -283,6 +289,8 @@ QString filledIn(QStringView note)
         .replace(QStringLiteral("{computedFirst}"), cli::firstComputedCnDay().toString(Qt::ISODate))
         .replace(QStringLiteral("{computedLast}"), cli::lastComputedCnDay().toString(Qt::ISODate))
         .replace(QStringLiteral("{forms}"), cli::kDateForms.toString())
+        .replace(QStringLiteral("{tableFirst}"), QDate(kFirstCnYear, 1, 1).toString(Qt::ISODate))
+        .replace(QStringLiteral("{tableLast}"), QDate(kLastCnYear, 12, 31).toString(Qt::ISODate))
         .replace(QStringLiteral("{first}"), firstAlmanacDay().toString(Qt::ISODate))
         .replace(QStringLiteral("{last}"), lastAlmanacDay().toString(Qt::ISODate));
 }
@@ -325,9 +333,7 @@ void writeProgramHelp(QTextStream& out)
     writeRows(out, commands);
     out << "\noptions:\n";
     writeRows(out, helpRows(kProgramOptions) + helpRows(kCommonOptions));
-    out << '\n'
-        << filledIn(u"DATE, FROM, TO: {dates}; calendar's FROM and TO from {computedFirst} to {computedLast}")
-        << "\n\nexit status:\n";
+    out << '\n' << filledIn(u"DATE, FROM, TO: {dates}") << "\n\nexit status:\n";
     TextRows statuses;
     for (const ExitRow& row : kExitStatuses)
         statuses.append({QString::number(row.code), filledIn(row.meaning)});

@@ -99,10 +99,4 @@ std::optional<int> parseWholeNumber(QStringView text)
     return value;
 }
 
-QString outsideTablesComplaint(QStringView what)
-{
-    return what.toString() + QStringLiteral(" lies outside the lunar tables, which cover %1 to %2")
-                                 .arg(firstAlmanacDay().toString(Qt::ISODate), lastAlmanacDay().toString(Qt::ISODate));
-}
-
 } // namespace lumora::cli

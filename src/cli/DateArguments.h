@@ -54,7 +54,4 @@ std::optional<std::array<QString, 3>> datePartsOf(const QString& argument);
 // Digits only, leading zeros allowed, at most nine of them; nothing for anything else.
 std::optional<int> parseWholeNumber(QStringView text);
 
-// `what` and " lies outside the lunar tables, which cover" the first to the last day.
-QString outsideTablesComplaint(QStringView what);
-
 } // namespace lumora::cli

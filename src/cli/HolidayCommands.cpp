@@ -87,8 +87,8 @@ int ics(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return ExitBadInput;
     }
     for (const QDate& date : {*first, *last}) {
-        if (!inCnRange(date)) {
-            err << "ics: " << outsideTablesComplaint(date.toString(Qt::ISODate)) << '\n';
+        if (!inComputedCnRange(date)) {
+            err << "ics: " << outsideComputedComplaint(date.toString(Qt::ISODate)) << '\n';
             return ExitNotFound;
         }
     }

@@ -158,16 +158,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("memo");
-        QTest::newRow("1900-12-31, the day before the data")
-            << "1900"
+        QTest::newRow("1799-12-31, the day before the almanac")
+            << "1799"
             << "12"
             << "31"
-            << "没有 1900-12-31 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）";
-        QTest::newRow("2051-1-1, the day after, unpadded")
-            << "2051"
+            << "没有 1799-12-31 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）";
+        QTest::newRow("2201-1-1, the day after, unpadded")
+            << "2201"
             << "1"
             << "1"
-            << "没有 2051-1-1 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）";
+            << "没有 2201-1-1 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）";
     }
     void dayWithoutEntryEmptiesTheWindowAndSaysSo()
     {
@@ -207,8 +207,11 @@ private Q_SLOTS:
                                                << "2015-02-28  农历乙未年正月初十 星期六";
         QTest::newRow("from the day shown when the typed one is none") << QStringList{"2015", "06", "31"} << "后一天"
                                                                        << "2015-06-10  农历乙未年四月廿四 星期三";
-        QTest::newRow("into the data from the day before it") << QStringList{"1900", "12", "31"} << "后一天"
-                                                              << "1901-01-01  农历庚子年冬月十一 星期二 元旦节";
+        // The stored row names 元旦节, first kept in 1912.
+        QTest::newRow("into the data from the computed day before it") << QStringList{"1900", "12", "31"} << "后一天"
+                                                                       << "1901-01-01  农历庚子年冬月十一 星期二";
+        QTest::newRow("out of the data into a computed day") << QStringList{"2050", "12", "31"} << "后一天"
+                                                             << "2051-01-01  农历庚午年冬月十九 星期日 元旦节";
     }
     void dayStepsMoveTheListsAndShowTheDay()
     {
@@ -227,16 +230,18 @@ private Q_SLOTS:
         QVERIFY(fake.tips.isEmpty());
     }
 
-    // The step that would leave the data is disabled, and its key does nothing.
+    // The step that would leave the almanac is disabled, and its key does nothing.
     void dayStepsStopAtTheEndsOfTheData_data()
     {
         QTest::addColumn<QStringList>("day");
         QTest::addColumn<bool>("previous");
         QTest::addColumn<bool>("next");
-        QTest::newRow("1901-01-01") << QStringList{"1901", "01", "01"} << false << true;
-        QTest::newRow("2050-12-31") << QStringList{"2050", "12", "31"} << true << false;
-        QTest::newRow("2051-01-01") << QStringList{"2051", "01", "01"} << true << false;
-        QTest::newRow("1900-12-30") << QStringList{"1900", "12", "30"} << false << false;
+        QTest::newRow("1800-01-01") << QStringList{"1800", "01", "01"} << false << true;
+        QTest::newRow("2200-12-31") << QStringList{"2200", "12", "31"} << true << false;
+        QTest::newRow("2201-01-01") << QStringList{"2201", "01", "01"} << true << false;
+        QTest::newRow("1799-12-30") << QStringList{"1799", "12", "30"} << false << false;
+        // The stored rows end, the computed days go on: stepping crosses the boundary.
+        QTest::newRow("2050-12-31, the data's last day") << QStringList{"2050", "12", "31"} << true << true;
     }
     void dayStepsStopAtTheEndsOfTheData()
     {
@@ -269,12 +274,12 @@ private Q_SLOTS:
             QVERIFY2(window->rect().contains(shown) && shown.left() > left, name);
             left = shown.left();
         }
-        typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("2050"));
+        typeInto(control<QComboBox>(window, "SYear"), QStringLiteral("2200"));
         typeInto(control<QComboBox>(window, "SMonth"), QStringLiteral("12"));
         typeInto(control<QComboBox>(window, "Sday"), QStringLiteral("31"));
         QVERIFY(!stepEnabled(window, "nextDayButton"));
         QTest::mouseClick(control<QPushButton>(window, "previousDayButton"), Qt::LeftButton);
-        QVERIFY(::overview(window).startsWith(QStringLiteral("2050-12-30  ")));
+        QVERIFY(::overview(window).startsWith(QStringLiteral("2200-12-30  ")));
         QVERIFY(stepEnabled(window, "nextDayButton"));
     }
 

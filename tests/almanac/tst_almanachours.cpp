@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(view(window)->cellText(0, HoursView::GanZhi), QStringLiteral("庚子")); // a 丁 day begins with 庚子
         QVERIFY(hourTipAt(view(window), 0, 0).startsWith(QStringLiteral("00:00-00:59 庚子 ")));
 
-        query(window, QStringLiteral("2051"), QStringLiteral("1"), QStringLiteral("1"));
+        query(window, QStringLiteral("2201"), QStringLiteral("1"), QStringLiteral("1"));
         QVERIFY(control<QLabel>(window, "Label1")->text().isEmpty()); // no other day's entry under the date
         QVERIFY(facts(window).isEmpty());
         for (int row = 0; row < kDoubleHourCount; ++row)

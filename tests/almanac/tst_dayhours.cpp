@@ -93,16 +93,39 @@ private Q_SLOTS:
         QVERIFY(queryHourlyAlmanac(builtData(), QStringLiteral("2015-6-30"))->facts.isHuangdao()); // 天德
     }
 
-    void daysOutsideTheTablesHaveNothing_data()
+    void daysOutsideTheAlmanacHaveNothing_data()
     {
         QTest::addColumn<QString>("dateText");
-        QTest::newRow("1900-12-31") << "1900-12-31";
-        QTest::newRow("2051-1-1") << "2051-1-1";
+        QTest::newRow("1799-12-31") << "1799-12-31";
+        QTest::newRow("2201-1-1") << "2201-1-1";
     }
-    void daysOutsideTheTablesHaveNothing()
+    void daysOutsideTheAlmanacHaveNothing()
     {
         QFETCH(QString, dateText);
         QVERIFY(!queryHourlyAlmanac(builtData(), dateText));
+    }
+
+    // A computed day has the hours stored for its 干支: those of a stored day sixty days
+    // apart, or a multiple of sixty.
+    void computedDaysTakeTheHoursOfTheirGanZhi_data()
+    {
+        QTest::addColumn<QDate>("computed");
+        QTest::addColumn<QDate>("stored");
+        QTest::newRow("1850-10-01 乙酉") << QDate(1850, 10, 1) << QDate(1850, 10, 1).addDays(60 * 310);
+        QTest::newRow("2200-12-31 辛卯") << QDate(2200, 12, 31) << QDate(2200, 12, 31).addDays(-60 * 914);
+    }
+    void computedDaysTakeTheHoursOfTheirGanZhi()
+    {
+        QFETCH(QDate, computed);
+        QFETCH(QDate, stored);
+        QVERIFY(stored.year() >= 1901 && stored.year() <= 2050);
+        const std::optional<HourlyAlmanac> day = queryHourlyAlmanac(builtData(), computed.toString(Qt::ISODate));
+        const std::optional<HourlyAlmanac> twin = queryHourlyAlmanac(builtData(), stored.toString(Qt::ISODate));
+        QVERIFY(day && twin);
+        QCOMPARE(day->hours.size(), kDoubleHourCount);
+        for (int hour = 0; hour < kDoubleHourCount; ++hour)
+            QCOMPARE(day->hours[hour].fields(), twin->hours[hour].fields());
+        QVERIFY(!day->facts.dutyGod.isEmpty());
     }
 
     void missingHoursAreAnError_data()
@@ -138,11 +161,34 @@ private Q_SLOTS:
         QVERIFY(notes.value(QDate(2015, 6, 30)).contains(QStringLiteral("值神:天德(黄道)")));
     }
 
-    void notesEndWithTheData()
+    // Stored and computed days join without a gap; the notes end with the almanac.
+    void notesReachTheEndsOfTheAlmanac_data()
     {
-        const QMap<QDate, QStringList> notes = queryDayNotes(builtData(), QDate(2050, 12, 1), QDate(2051, 1, 31));
-        QCOMPARE(notes.size(), 31);
-        QCOMPARE(notes.lastKey(), QDate(2050, 12, 31));
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QDate>("firstKey");
+        QTest::addColumn<QDate>("lastKey");
+        QTest::newRow("across the data's end")
+            << QDate(2050, 12, 1) << QDate(2051, 1, 31) << 62 << QDate(2050, 12, 1) << QDate(2051, 1, 31);
+        QTest::newRow("across the data's start")
+            << QDate(1900, 12, 1) << QDate(1901, 1, 31) << 62 << QDate(1900, 12, 1) << QDate(1901, 1, 31);
+        QTest::newRow("past the almanac's end")
+            << QDate(2200, 12, 1) << QDate(2201, 1, 31) << 31 << QDate(2200, 12, 1) << QDate(2200, 12, 31);
+        QTest::newRow("before the almanac's start")
+            << QDate(1799, 12, 1) << QDate(1800, 1, 31) << 31 << QDate(1800, 1, 1) << QDate(1800, 1, 31);
+    }
+    void notesReachTheEndsOfTheAlmanac()
+    {
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QFETCH(int, count);
+        QFETCH(QDate, firstKey);
+        QFETCH(QDate, lastKey);
+        const QMap<QDate, QStringList> notes = queryDayNotes(builtData(), first, last);
+        QCOMPARE(notes.size(), count);
+        QCOMPARE(notes.firstKey(), firstKey);
+        QCOMPARE(notes.lastKey(), lastKey);
     }
 };
 

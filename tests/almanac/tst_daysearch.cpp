@@ -1,5 +1,6 @@
 #include "core/almanac/BirthAnimal.h"
 #include "core/almanac/BranchRelations.h"
+#include "core/almanac/ComputedAlmanac.h"
 #include "core/almanac/DayEntryReading.h"
 #include "core/almanac/DaySearch.h"
 #include "core/almanac/DaySearchMemo.h"
@@ -46,16 +47,40 @@ QString builtData()
 }
 
 // Whether the table of further facts calls the day 黄道, read on its own.
-bool isHuangdaoDay(const QDate& day)
+// What the scan reads of a day: its 宜, 忌, 冲 and 黄道 or 黑道.
+struct ScannedDay {
+    QString yi;
+    QString ji;
+    QString cong;
+    QString path;
+};
+
+// A day's stored rows, one query each; past the data file's years, the engine's day.
+std::optional<ScannedDay> scannedDay(const QDate& day)
 {
+    if (!inCnRange(day)) {
+        const std::optional<ComputedDay> computed = computedAlmanacDay(day);
+        if (!computed)
+            return std::nullopt;
+        return ScannedDay{computed->row.yi, computed->row.ji, computed->row.cong, computed->facts.path};
+    }
     Query query;
     query.setConnectionString(builtData());
+    query.setSql(QStringLiteral("Select top 1 * from lumora where gn = #%1#").arg(day.toString(u"yyyy-M-d")));
+    query.open();
+    if (!query.hasRow())
+        return std::nullopt;
+    ScannedDay scanned{
+        query.text(QStringLiteral("yi")), query.text(QStringLiteral("ji")), query.text(QStringLiteral("cong")), {}};
+    query.close();
     query.setSql(QStringLiteral("select huangdao from lumora_extra where gn = #%1#").arg(day.toString(Qt::ISODate)));
     query.open();
-    return query.hasRow() && query.text(0) == QStringLiteral("黄道");
+    if (query.hasRow())
+        scanned.path = query.text(0);
+    return scanned;
 }
 
-// The days the search should keep, found the slow way: one query per day of the span and
+// The days the search should keep, found the slow way: one day of the span at a time and
 // the rules applied to the lists as the table writes them.
 QList<QDate> keptDaysByDailyScan(const DaySearchConditions& wanted, const QDate& today, int spanDays)
 {
@@ -65,22 +90,19 @@ QList<QDate> keptDaysByDailyScan(const DaySearchConditions& wanted, const QDate&
     const bool avoid = wanted.suitability == u"忌";
 
     QList<QDate> kept;
-    Query query;
-    query.setConnectionString(builtData());
     for (QDate day = today; day < today.addDays(spanDays); day = day.addDays(1)) {
-        query.setSql(QStringLiteral("Select top 1 * from lumora where gn = #%1#").arg(day.toString(u"yyyy-M-d")));
-        query.open();
-        if (!query.hasRow())
+        const std::optional<ScannedDay> scanned = scannedDay(day);
+        if (!scanned)
             continue;
-        const QStringList yi = query.text(QStringLiteral("yi")).split(u' ', Qt::SkipEmptyParts);
-        const QStringList ji = query.text(QStringLiteral("ji")).split(u' ', Qt::SkipEmptyParts);
-        const QString cong = query.text(QStringLiteral("cong"));
+        const QStringList yi = scanned->yi.split(u' ', Qt::SkipEmptyParts);
+        const QStringList ji = scanned->ji.split(u' ', Qt::SkipEmptyParts);
+        const QString& cong = scanned->cong;
         const bool listed = avoid ? ji.contains(wanted.activity) || ji.contains(QStringLiteral("诸事不宜")) ||
                                         (yi.last() == u"馀事勿取" && !yi.contains(wanted.activity))
                                   : yi.contains(wanted.activity);
         const bool excluded = wanted.excludedDirections.contains(cong.right(1));
         const bool clashes = personAnimals.contains(cong.mid(1, 1));
-        if (listed && !excluded && !clashes && (!wanted.huangdaoOnly || isHuangdaoDay(day)))
+        if (listed && !excluded && !clashes && (!wanted.huangdaoOnly || scanned->path == u"黄道"))
             kept << day;
     }
     return kept;
@@ -400,7 +422,7 @@ private Q_SLOTS:
         QTest::newRow("2024-02-01 半年 入宅 忌, one person, 西")
             << conditions("入宅", "半年以内", "忌", {person("人员1", "1975", "2", "10")}, {"西"}) << QDate(2024, 2, 1)
             << 180;
-        QTest::newRow("2050-10-01 半年 出行 宜, past the data")
+        QTest::newRow("2050-10-01 半年 出行 宜, past the data into computed days")
             << conditions("出行", "半年以内", "宜", couple) << QDate(2050, 10, 1) << 180;
         QTest::newRow("2015-06-09 三月 祭祀 宜, 黄道 only")
             << huangdaoOnly(conditions("祭祀", "三月以内", "宜")) << QDate(2015, 6, 9) << 90;
@@ -428,17 +450,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("span");
         QTest::addColumn<int>("daysWithoutData");
         QTest::addColumn<QStringList>("closing");
-        QTest::newRow("2050-12-20 一月以内")
-            << QDate(2050, 12, 20) << "一月以内" << 18
-            << QStringList{"黄历数据只到 2050-12-31，2051-01-01 至 2051-01-18 共 18 天无法测算。", "共找到 2 天。"};
-        QTest::newRow("2051-03-01 3天以内")
-            << QDate(2051, 3, 1) << "3天以内" << 3
-            << QStringList{"黄历数据中没有 2051-03-01 至 2051-03-03 的记录，无法测算。",
-                           "2051-03-01 至 2051-03-03 之间没有宜嫁娶且合乎以上条件的日子。日子从本机系统时间的今天"
+        QTest::newRow("2200-12-20 一月以内")
+            << QDate(2200, 12, 20) << "一月以内" << 18
+            << QStringList{"黄历数据只到 2200-12-31，2201-01-01 至 2201-01-18 共 18 天无法测算。", "共找到 3 天。"};
+        QTest::newRow("2201-03-01 3天以内")
+            << QDate(2201, 3, 1) << "3天以内" << 3
+            << QStringList{"黄历数据中没有 2201-03-01 至 2201-03-03 的记录，无法测算。",
+                           "2201-03-01 至 2201-03-03 之间没有宜嫁娶且合乎以上条件的日子。日子从本机系统时间的今天"
                            "算起，如查询不到数据请检测系统时间是否正确，或联系我们给你查明原因。"};
-        QTest::newRow("1900-12-29 一周以内")
-            << QDate(1900, 12, 29) << "一周以内" << 3
-            << QStringList{"黄历数据从 1901-01-01 开始，1900-12-29 至 1900-12-31 共 3 天无法测算。", "共找到 2 天。"};
+        QTest::newRow("1799-12-29 一周以内")
+            << QDate(1799, 12, 29) << "一周以内" << 3
+            << QStringList{"黄历数据从 1800-01-01 开始，1799-12-29 至 1799-12-31 共 3 天无法测算。", "共找到 1 天。"};
+        // The stored rows end and the computed days follow without a gap.
+        QTest::newRow("2050-12-20 一月以内, across the data's end")
+            << QDate(2050, 12, 20) << "一月以内" << 0
+            << QStringList{"2051-01-18 星期三 农历腊月初六 癸卯日 "
+                           "冲鸡(丁酉)煞西",
+                           "共找到 9 天。"};
     }
     void spansPastTheDataSaySo()
     {

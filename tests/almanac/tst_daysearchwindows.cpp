@@ -525,7 +525,7 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("today");
         QTest::newRow("吉日") << Search::Auspicious << QDate(2015, 6, 9);
         QTest::newRow("结婚吉日") << Search::Wedding << QDate(2015, 6, 9);
-        QTest::newRow("吉日 to the end of the data") << Search::Auspicious << QDate(2050, 12, 20);
+        QTest::newRow("吉日 to the end of the almanac") << Search::Auspicious << QDate(2200, 12, 20);
     }
     void doubleClickOnAFoundDayOpensItsAlmanac()
     {
@@ -559,8 +559,8 @@ private Q_SLOTS:
             QCOMPARE(almanacDay(almanac), dayBefore);
         }
         QCOMPARE(memoText(window), lines.join(u'\n')); // the double-clicks changed nothing
-        if (today.year() == 2050)
-            QVERIFY(lines[days.last() + 1].startsWith(u"黄历数据只到 2050-12-31"_qs));
+        if (today.year() == 2200)
+            QVERIFY(lines[days.last() + 1].startsWith(u"黄历数据只到 2200-12-31"_qs));
     }
 
     // The memo's context menu keeps Qt's entries and offers the day of the line under the

@@ -229,12 +229,12 @@ private Q_SLOTS:
 
     void dayWithoutEntryOpensAWindowThatSaysSo()
     {
-        pick(QStringLiteral("1900"), QStringLiteral("12"), QStringLiteral("31"));
+        pick(QStringLiteral("1799"), QStringLiteral("12"), QStringLiteral("31"));
         const QList<AlmanacWindow*> windows = almanacWindows();
         QCOMPARE(windows.size(), 1);
         QVERIFY(control<QLabel>(windows.first(), "Label1")->text().isEmpty());
         QCOMPARE(control<QPlainTextEdit>(windows.first(), "Memo1")->toPlainText(),
-                 QStringLiteral("没有 1900-12-31 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）"));
+                 QStringLiteral("没有 1799-12-31 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）"));
         QVERIFY(fake.tips.isEmpty());
     }
 

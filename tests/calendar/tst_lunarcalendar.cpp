@@ -299,6 +299,16 @@ private Q_SLOTS:
         QTest::newRow("2015-12-25 圣诞节") << QDate(2015, 12, 1) << 25 << "圣诞节";
         QTest::newRow("2015-12-24") << QDate(2015, 12, 1) << 24 << "";
         QTest::newRow("2015-06-31 a day June lacks") << QDate(2015, 6, 1) << 31 << "";
+        // Each festival only from the year it was first kept, inside and outside the tables.
+        QTest::newRow("1850-10-01, before 国庆节 began") << QDate(1850, 10, 1) << 1 << "";
+        QTest::newRow("1901-10-01, before 国庆节 began") << QDate(1901, 10, 1) << 1 << "";
+        QTest::newRow("1948-10-01, the year before") << QDate(1948, 10, 1) << 1 << "";
+        QTest::newRow("1949-10-01 国庆节, its first year") << QDate(1949, 10, 1) << 1 << "国庆节";
+        QTest::newRow("1911-01-01, before the Gregorian 元旦") << QDate(1911, 1, 1) << 1 << "";
+        QTest::newRow("1912-01-01 元旦节, its first year") << QDate(1912, 1, 1) << 1 << "元旦节";
+        QTest::newRow("1984-09-10, before 教师节 began") << QDate(1984, 9, 1) << 10 << "";
+        QTest::newRow("1800-12-25 圣诞节, older than the calendar") << QDate(1800, 12, 1) << 25 << "圣诞节";
+        QTest::newRow("2200-10-01 国庆节, computed years") << QDate(2200, 10, 1) << 1 << "国庆节";
     }
     void gregFestival()
     {

@@ -297,10 +297,12 @@ private Q_SLOTS:
                                          << "冬至 17:20:35";
         QTest::newRow("2050-12-31, the last day") << QDate(2050, 12, 20) << 31 << "2050-12-31  "
                                                   << "";
-        QTest::newRow("2051-03-01, no data") << QDate(2051, 3, 1) << 1 << ""
-                                             << "";
-        QTest::newRow("2051-03-05 惊蛰, no data") << QDate(2051, 3, 1) << 5 << ""
-                                                  << "惊蛰 23:21:49";
+        QTest::newRow("2051-03-01, computed")
+            << QDate(2051, 3, 1) << 1 << "2051-03-01  农历辛未年正月十九 星期三\n值神:"
+            << "";
+        QTest::newRow("2051-03-05 惊蛰, computed")
+            << QDate(2051, 3, 1) << 5 << "2051-03-05  农历辛未年正月廿三 星期日 惊蛰"
+            << "惊蛰 23:21:49";
     }
     // Each note ends with the hint of a double-click.
     void dayCellsShowTheirNoteOnHover()
@@ -336,13 +338,18 @@ private Q_SLOTS:
         QTest::newRow("2015-06-20, lunar text")
             << QDate(2015, 6, 9) << 20 << true << "2015-06-20  农历乙未年五月初五 星期六 端午节"
             << "岁次:";
-        QTest::newRow("1901-01-01, the first day")
-            << QDate(1901, 1, 5) << 1 << true << "1901-01-01  农历庚子年冬月十一 星期二 元旦节"
+        // 元旦节 named from 1912 only, though the stored row names it.
+        QTest::newRow("1901-01-01, the data's first day")
+            << QDate(1901, 1, 5) << 1 << true << "1901-01-01  农历庚子年冬月十一 星期二"
             << "岁次:";
         QTest::newRow("2050-12-31, the last day") << QDate(2050, 12, 20) << 31 << false << "2050-12-31  "
                                                   << "岁次:";
-        QTest::newRow("2051-03-01, no data") << QDate(2051, 3, 1) << 1 << false << ""
-                                             << "没有 2051-03-01 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）";
+        QTest::newRow("2051-03-01, computed")
+            << QDate(2051, 3, 1) << 1 << false << "2051-03-01  农历辛未年正月十九 星期三"
+            << "岁次:辛未年 庚寅月 乙酉日";
+        QTest::newRow("1850-10-01, computed, before 国庆节 began")
+            << QDate(1850, 10, 1) << 1 << true << "1850-10-01  农历庚戌年八月廿六 星期二"
+            << "岁次:庚戌年 乙酉月 乙酉日";
     }
     void doubleClickOpensTheDaysAlmanac()
     {

@@ -151,8 +151,8 @@ private Q_SLOTS:
                                   << "almanac: 'tomorrow' is not a date (YYYY-MM-DD or YEAR MONTH DAY)\n";
         QTest::newRow("two arguments") << QStringList{"almanac", "2015", "6"} << int(ExitBadInput)
                                        << "usage: lumora-cli almanac [--full] [DATE]\n";
-        QTest::newRow("day outside the data") << QStringList{"almanac", "2051", "1", "1"} << int(ExitNotFound)
-                                              << "没有 2051-1-1 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）\n";
+        QTest::newRow("day outside the almanac") << QStringList{"almanac", "2201", "1", "1"} << int(ExitNotFound)
+                                                 << "没有 2201-1-1 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）\n";
     }
     void almanacComplaints()
     {

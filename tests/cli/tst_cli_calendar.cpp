@@ -93,8 +93,9 @@ private Q_SLOTS:
         QTest::newRow("1917-12-08 大雪") << QStringList{"calendar", "1917-12-08"}
                                          << "1917-12-08\t1024\t23\t十月\t廿四\t\t巳蛇\t大雪\t\t射手座\n";
         // Beyond the tables, computed.
+        // The Gregorian 元旦节 only from 1912.
         QTest::newRow("1800-01-01, the first computed day")
-            << QStringList{"calendar", "1800-01-01"} << "1800-01-01\t1207\t0\t腊月\t初七\t\t未羊\t\t元旦节\t摩羯座\n";
+            << QStringList{"calendar", "1800-01-01"} << "1800-01-01\t1207\t0\t腊月\t初七\t\t未羊\t\t\t摩羯座\n";
         QTest::newRow("2200-12-31, the last computed day")
             << QStringList{"calendar", "2200-12-31"} << "2200-12-31\t1125\t0\t冬月\t廿五\t\t子鼠\t\t\t摩羯座\n";
         QTest::newRow("2058-05-21 to 22 into a computed leap month")

@@ -160,6 +160,8 @@ private Q_SLOTS:
     void yearWithoutSchedule();
     void monthMarksHolidaysInColour();
     void feedMatchesCalendar();
+    void feedReachesTheComputedYears_data();
+    void feedReachesTheComputedYears();
     void feedParts_data();
     void feedParts();
     void uidsStayTheSame();
@@ -415,6 +417,40 @@ void TestCliFeeds::feedMatchesCalendar()
     QCOMPARE(block->summary, QStringLiteral("春节（休）"));
 }
 
+void TestCliFeeds::feedReachesTheComputedYears_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("festivals"); // of the feed, or the complaint
+    QTest::newRow("1850, before 元旦节, 国庆节 and most others began")
+        << QStringList{"ics", "--from", "1850-01-01", "--to", "1850-12-31", "--include", "festivals"}
+        << int(lumora::ExitOk)
+        << QStringList{"1850-01-20\t腊八节", "1850-02-11\t除夕",   "1850-02-12\t春节",   "1850-02-14\t情人节",
+                       "1850-02-26\t元宵节", "1850-04-01\t愚人节", "1850-06-14\t端午节", "1850-08-14\t七夕节",
+                       "1850-09-20\t中秋节", "1850-10-06\t老人节", "1850-10-13\t重阳节", "1850-10-31\t万圣节",
+                       "1850-12-25\t圣诞节"};
+    QTest::newRow("past the computed calendar")
+        << QStringList{"ics", "--from", "2200-12-31", "--to", "2201-01-01"} << int(lumora::ExitNotFound)
+        << QStringList{"ics: 2201-01-01 lies outside the computed calendar, which covers 1800-01-01 to 2200-12-31"};
+}
+
+void TestCliFeeds::feedReachesTheComputedYears()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QStringList, festivals);
+    const CliRun result = run(args);
+    QCOMPARE(result.status, status);
+    if (status != lumora::ExitOk) {
+        QCOMPARE(linesOf(result.err), festivals);
+        return;
+    }
+    const ParsedFeed feed = parseIcs(result.out.toUtf8());
+    QStringList named = eventDays(feed, "lunar-festival") + eventDays(feed, "festival");
+    named.sort();
+    QCOMPARE(named, festivals);
+}
+
 void TestCliFeeds::feedParts_data()
 {
     QTest::addColumn<QString>("include");
@@ -605,9 +641,9 @@ void TestCliFeeds::searchFeedPastTheData()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("days.ics");
-    const CliRun result = run({"search", "--from", "2050-12-25", "--span", "一月以内", "--ics", "-o", path});
+    const CliRun result = run({"search", "--from", "2200-12-25", "--span", "一月以内", "--ics", "-o", path});
     QCOMPARE(result.status, lumora::ExitNotFound);
-    QVERIFY2(result.err.contains("2050-12-31"), qPrintable(result.err));
+    QVERIFY2(result.err.contains("2200-12-31"), qPrintable(result.err));
     QVERIFY(!QFileInfo::exists(path));
 }
 

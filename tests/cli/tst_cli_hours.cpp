@@ -128,10 +128,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("err");
-        QTest::newRow("hours past the data") << QStringList{"hours", "2051-01-01"} << int(ExitNotFound)
-                                             << "没有 2051-01-01 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）\n";
-        QTest::newRow("full before the data") << QStringList{"almanac", "--full", "1900-12-31"} << int(ExitNotFound)
-                                              << "没有 1900-12-31 的黄历记录（数据覆盖 1901-01-01 至 2050-12-31）\n";
+        QTest::newRow("hours past the almanac") << QStringList{"hours", "2201-01-01"} << int(ExitNotFound)
+                                                << "没有 2201-01-01 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）\n";
+        QTest::newRow("full before the almanac") << QStringList{"almanac", "--full", "1799-12-31"} << int(ExitNotFound)
+                                                 << "没有 1799-12-31 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）\n";
         QTest::newRow("hours on 30 February")
             << QStringList{"hours", "2015", "02", "30"} << int(ExitBadInput) << "请选择有效的日期!\n";
         QTest::newRow("hours of words") << QStringList{"hours", "tomorrow"} << int(ExitBadInput)

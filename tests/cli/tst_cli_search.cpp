@@ -220,14 +220,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("lines"); // lines the output must hold
-        QTest::newRow("18 days past") << QStringList{QStringLiteral("--from"), QStringLiteral("2050-12-20")}
-                                      << QStringLiteral("2050-12-27 星期二 农历冬月十四 辛巳日 冲猪(乙亥)煞东\n"
-                                                        "黄历数据只到 2050-12-31，2051-01-01 至 2051-01-18 共 18 天无法"
-                                                        "测算。\n共找到 2 天。\n");
-        QTest::newRow("one day past") << QStringList{QStringLiteral("--from"), QStringLiteral("2050-12-30"),
+        QTest::newRow("18 days past") << QStringList{QStringLiteral("--from"), QStringLiteral("2200-12-20")}
+                                      << QStringLiteral("2200-12-29 星期一 农历冬月廿三 己丑日 冲羊(癸未)煞东\n"
+                                                        "黄历数据只到 2200-12-31，2201-01-01 至 2201-01-18 共 18 天无法"
+                                                        "测算。\n共找到 3 天。\n");
+        QTest::newRow("one day past") << QStringList{QStringLiteral("--from"), QStringLiteral("2200-12-30"),
                                                      QStringLiteral("--span"), QStringLiteral("3天以内")}
                                       << QStringLiteral(
-                                             "黄历数据只到 2050-12-31，2051-01-01 至 2051-01-01 共 1 天无法测算。\n");
+                                             "黄历数据只到 2200-12-31，2201-01-01 至 2201-01-01 共 1 天无法测算。\n");
     }
     void spanPastTheDataIsExitThreeWithItsLines()
     {

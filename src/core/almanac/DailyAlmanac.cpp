@@ -1,5 +1,7 @@
 #include "core/almanac/DailyAlmanac.h"
 
+#include "core/almanac/ComputedAlmanac.h"
+#include "core/calendar/FestivalYears.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
@@ -12,22 +14,44 @@ namespace {
 struct LabelledColumn {
     const char* column;
     const char16_t* label;
+    QString AlmanacRow::*field;
 };
 
 // The nine items of the memo, in the order they are shown.
 // clang-format off
 constexpr std::array<LabelledColumn, 9> kMemoItems{{
-    {"suici",  u"岁次:"},
-    {"tszf",   u"每日胎神占方:"},
-    {"wuhang", u"五行:"},
-    {"cong",   u"冲:"},
-    {"pzbj",   u"彭祖百忌:"},
-    {"jsyq",   u"吉神宜趋:"},
-    {"yi",     u"宜:"},
-    {"xsyq",   u"凶神宜忌:"},
-    {"ji",     u"忌:"},
+    {"suici",  u"岁次:",         &AlmanacRow::suici},
+    {"tszf",   u"每日胎神占方:", &AlmanacRow::tszf},
+    {"wuhang", u"五行:",         &AlmanacRow::wuhang},
+    {"cong",   u"冲:",           &AlmanacRow::cong},
+    {"pzbj",   u"彭祖百忌:",     &AlmanacRow::pzbj},
+    {"jsyq",   u"吉神宜趋:",     &AlmanacRow::jsyq},
+    {"yi",     u"宜:",           &AlmanacRow::yi},
+    {"xsyq",   u"凶神宜忌:",     &AlmanacRow::xsyq},
+    {"ji",     u"忌:",           &AlmanacRow::ji},
 }};
 // clang-format on
+
+AlmanacRow storedRow(const Query& query)
+{
+    AlmanacRow row;
+    row.nn = query.text(QStringLiteral("nn"));
+    for (const LabelledColumn& item : kMemoItems)
+        row.*item.field = query.text(QString::fromLatin1(item.column));
+    return row;
+}
+
+AlmanacEntry entryOf(const QString& dateText, const QDate& date, const AlmanacRow& row)
+{
+    AlmanacEntry entry;
+    entry.overview = dateText + QStringLiteral("  ") + shownOverview(row.nn, date);
+    for (const LabelledColumn& item : kMemoItems) {
+        if (!entry.memoLines.isEmpty())
+            entry.memoLines << QString();
+        entry.memoLines << QString::fromUtf16(item.label) + row.*item.field;
+    }
+    return entry;
+}
 
 } // namespace
 
@@ -38,12 +62,32 @@ QString dailyAlmanacSql(const QString& dateText)
 
 QDate firstAlmanacDay()
 {
-    return QDate(kFirstCnYear, 1, 1);
+    return QDate(kFirstComputedCnYear, 1, 1);
 }
 
 QDate lastAlmanacDay()
 {
-    return QDate(kLastCnYear, 12, 31);
+    return QDate(kLastComputedCnYear, 12, 31);
+}
+
+bool isStoredAlmanacDay(const QDate& date)
+{
+    return inCnRange(date);
+}
+
+QDate dateOfDayText(const QString& dateText)
+{
+    const QStringList parts = dateText.split(u'-');
+    if (parts.size() != 3)
+        return {};
+    return QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+}
+
+QString shownOverview(const QString& nn, const QDate& date)
+{
+    QStringList words = nn.split(u' ');
+    words.removeIf([&](const QString& word) { return !festivalKeptIn(word, date.year()); });
+    return words.join(u' ');
 }
 
 QString noAlmanacEntryText(const QString& dateText)
@@ -54,6 +98,11 @@ QString noAlmanacEntryText(const QString& dateText)
 
 std::optional<AlmanacEntry> queryDailyAlmanac(Query& query, const QString& dateText)
 {
+    const QDate date = dateOfDayText(dateText);
+    if (!isStoredAlmanacDay(date)) {
+        const std::optional<ComputedDay> day = computedAlmanacDay(date);
+        return day ? std::optional(entryOf(dateText, date, day->row)) : std::nullopt;
+    }
     query.close();
     query.setSql(dailyAlmanacSql(dateText));
     query.open();
@@ -61,15 +110,7 @@ std::optional<AlmanacEntry> queryDailyAlmanac(Query& query, const QString& dateT
         return std::nullopt;
     if (const QStringList damaged = query.nullColumns(); !damaged.isEmpty())
         throw Error(damagedEntryMessage(dateText, u"lumora", damaged));
-
-    AlmanacEntry entry;
-    entry.overview = dateText + QStringLiteral("  ") + query.text(QStringLiteral("nn"));
-    for (const LabelledColumn& item : kMemoItems) {
-        if (!entry.memoLines.isEmpty())
-            entry.memoLines << QString();
-        entry.memoLines << QString::fromUtf16(item.label) + query.text(QString::fromLatin1(item.column));
-    }
-    return entry;
+    return entryOf(dateText, date, storedRow(query));
 }
 
 QString damagedEntryMessage(const QString& dateText, QStringView table, const QStringList& fields)

@@ -1,5 +1,6 @@
 #include "core/almanac/DayHours.h"
 
+#include "core/almanac/ComputedAlmanac.h"
 #include "core/almanac/DailyAlmanac.h"
 #include "core/calendar/SkyFacts.h"
 #include "core/data/Error.h"
@@ -25,7 +26,6 @@ enum Column {
     YinNoble,
     DayGanZhi,
     HourIndex,
-    FirstHourColumn,
 };
 constexpr QStringView kHourlySql =
     u"select zhishen, lumora_extra.huangdao, xiu, xiuluck, xishen, fushen, caishen, yanggui, yingui, "
@@ -48,10 +48,52 @@ DayFacts factsOf(const Query& query)
                     {}};
 }
 
-DoubleHour hourOf(const Query& query)
+// The hours of a computed day, by its 干支, in the layout of the columns from HourIndex on.
+constexpr QStringView kHoursOfGanZhiSql =
+    u"select idx, shiduan, ganzhi, tianshen, huangdao, jixiong, cong, yi, ji from shichen where rgz = '%1' order by idx";
+constexpr int kHourIndexOnly = 0;
+
+DoubleHour hourOf(const Query& query, int firstHourColumn)
 {
-    auto at = [&](int offset) { return query.text(FirstHourColumn + offset); };
+    auto at = [&](int offset) { return query.text(firstHourColumn + offset); };
     return DoubleHour{at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)};
+}
+
+// Reads the hours from the current row on: the hour's index in column indexColumn, its
+// fields after it. Throws when a field is missing or the day has other than thirteen.
+QList<DoubleHour> hoursFrom(Query& query, int indexColumn, const QString& dateText)
+{
+    QList<DoubleHour> hours;
+    // A day whose 干支 the hour table lacks joins no hour: its idx comes back NULL.
+    const bool hasHours = query.hasRow() && query.nullColumns(indexColumn, indexColumn + 1).isEmpty();
+    QStringList damagedHourFields;
+    if (hasHours) {
+        do {
+            for (const QString& field : query.nullColumns(indexColumn + 1))
+                if (!damagedHourFields.contains(field))
+                    damagedHourFields << field;
+            hours << hourOf(query, indexColumn + 1);
+        } while (query.next());
+    }
+    if (!damagedHourFields.isEmpty())
+        throw Error(damagedEntryMessage(dateText, u"shichen", damagedHourFields));
+    if (hours.size() != kDoubleHourCount)
+        throw Error(QStringLiteral("黄历数据中 %1 的时辰有 %2 个，应为 %3 个")
+                        .arg(dateText)
+                        .arg(hours.size())
+                        .arg(kDoubleHourCount));
+    return hours;
+}
+
+std::optional<HourlyAlmanac> computedHourlyAlmanac(Query& query, const QDate& date, const QString& dateText)
+{
+    std::optional<ComputedDay> day = computedAlmanacDay(date);
+    if (!day)
+        return std::nullopt;
+    query.close();
+    query.setSql(kHoursOfGanZhiSql.toString().arg(day->ganZhi));
+    query.open();
+    return HourlyAlmanac{std::move(day->facts), hoursFrom(query, kHourIndexOnly, dateText)};
 }
 
 } // namespace
@@ -97,36 +139,25 @@ QStringList DayFacts::shownLines() const
 
 std::optional<HourlyAlmanac> queryHourlyAlmanac(Query& query, const QString& dateText)
 {
-    query.close();
-    query.setSql(kHourlySql.toString().arg(dateText));
-    query.open();
-    if (!query.hasRow())
-        return std::nullopt;
-    if (const QStringList damaged = query.nullColumns(DutyGod, HourIndex); !damaged.isEmpty())
-        throw Error(damagedEntryMessage(dateText, u"lumora_extra", damaged));
-    HourlyAlmanac day{factsOf(query), {}};
-    const QStringList parts = dateText.split(u'-'); // a checked date, "2015-6-9"
-    const QDate date(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
-    day.facts.solarTerm = solarTermWithMoment(date);
-    day.facts.newMoon = newMoonClock(date);
-    // A day whose 干支 the hour table lacks joins no hour: its idx comes back NULL.
-    const bool hasHours = query.nullColumns(HourIndex, FirstHourColumn).isEmpty();
-    QStringList damagedHourFields;
-    if (hasHours) {
-        do {
-            for (const QString& field : query.nullColumns(FirstHourColumn))
-                if (!damagedHourFields.contains(field))
-                    damagedHourFields << field;
-            day.hours << hourOf(query);
-        } while (query.next());
+    const QDate date = dateOfDayText(dateText);
+    std::optional<HourlyAlmanac> day;
+    if (!isStoredAlmanacDay(date)) {
+        day = computedHourlyAlmanac(query, date, dateText);
+    } else {
+        query.close();
+        query.setSql(kHourlySql.toString().arg(dateText));
+        query.open();
+        if (!query.hasRow())
+            return std::nullopt;
+        if (const QStringList damaged = query.nullColumns(DutyGod, HourIndex); !damaged.isEmpty())
+            throw Error(damagedEntryMessage(dateText, u"lumora_extra", damaged));
+        const DayFacts facts = factsOf(query);
+        day = HourlyAlmanac{facts, hoursFrom(query, HourIndex, dateText)};
     }
-    if (!damagedHourFields.isEmpty())
-        throw Error(damagedEntryMessage(dateText, u"shichen", damagedHourFields));
-    if (day.hours.size() != kDoubleHourCount)
-        throw Error(QStringLiteral("黄历数据中 %1 的时辰有 %2 个，应为 %3 个")
-                        .arg(dateText)
-                        .arg(day.hours.size())
-                        .arg(kDoubleHourCount));
+    if (day) {
+        day->facts.solarTerm = solarTermWithMoment(date);
+        day->facts.newMoon = newMoonClock(date);
+    }
     return day;
 }
 

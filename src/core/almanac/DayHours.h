@@ -5,7 +5,8 @@
 //   moments of the day's solar term and new moon
 //                                  └─ the day's 干支 ──shichen──> thirteen DoubleHours
 //
-// A day outside the tables has neither.
+// A day of 1800–2200 outside the tables' years takes its facts and 干支 from the almanac
+// engine (ComputedAlmanac.h) and its hours from shichen by that 干支; beyond, neither.
 
 #include <QList>
 #include <QString>
@@ -70,7 +71,7 @@ constexpr QStringView kHuangdaoPath = u"黄道";
 QString dutyGodLine(const QString& dutyGod, const QString& path);
 
 // The day's facts and hours. dateText as CheckPickedDate yields it (e.g. "2015-6-9").
-// Nothing when the tables have no row for the day; throws lumora::Error when the data
+// Nothing when there is no entry for the day; throws lumora::Error when the data
 // file fails or holds other than thirteen hours for the day.
 std::optional<HourlyAlmanac> queryHourlyAlmanac(Query& query, const QString& dateText);
 

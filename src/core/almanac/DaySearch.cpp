@@ -1,12 +1,17 @@
 #include "core/almanac/DaySearch.h"
 
+#include "core/almanac/ComputedAlmanac.h"
+#include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayEntryReading.h"
 #include "core/almanac/DayHours.h"
 #include "core/almanac/DaySearchInput.h"
 #include "core/almanac/DaySearchMemo.h"
+#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/StemBranch.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
+
+#include <algorithm>
 
 namespace lumora {
 namespace {
@@ -43,23 +48,35 @@ DayClash clashOf(const QString& cong, const QDate& date)
     return *clash;
 }
 
-bool suitsActivity(const Query& query, const CheckedConditions& conditions)
+// What the search reads of a day, stored or computed.
+struct SearchedDay {
+    QString cong;
+    QString yi;
+    QString ji;
+    QString path; // read only for a search of 黄道 days
+};
+
+SearchedDay storedDay(const Query& query, bool withPath)
 {
-    const QString yi = query.text(Yi);
+    return SearchedDay{query.text(Cong), query.text(Yi), query.text(Ji), withPath ? query.text(Path) : QString()};
+}
+
+bool suitsActivity(const SearchedDay& searched, const CheckedConditions& conditions)
+{
     if (!conditions.avoid)
-        return favoursActivity(yi, conditions.activity);
-    return forbidsActivity(yi, query.text(Ji), conditions.activity);
+        return favoursActivity(searched.yi, conditions.activity);
+    return forbidsActivity(searched.yi, searched.ji, conditions.activity);
 }
 
 // Nothing when the day does not suit the activity, is not the 黄道 day asked for, clashes
 // with a person or has its 煞 in an excluded direction.
-std::optional<FoundDay> keptDay(const Query& query, const QDate& date, const CheckedConditions& conditions)
+std::optional<FoundDay> keptDay(const SearchedDay& searched, const QDate& date, const CheckedConditions& conditions)
 {
-    if (!suitsActivity(query, conditions))
+    if (!suitsActivity(searched, conditions))
         return std::nullopt;
-    if (conditions.huangdaoOnly && query.text(Path) != kHuangdaoPath)
+    if (conditions.huangdaoOnly && searched.path != kHuangdaoPath)
         return std::nullopt;
-    FoundDay day{date, query.text(Cong), {}};
+    FoundDay day{date, searched.cong, {}};
     const DayClash clash = clashOf(day.cong, date);
     if (conditions.excludedDirections.contains(clash.direction))
         return std::nullopt;
@@ -78,20 +95,51 @@ void addDays(QList<QDate>& days, QDate from, const QDate& until)
         days << from;
 }
 
-SearchOutcome search(Query& query, const CheckedConditions& conditions, const QDate& today)
+// The stored rows between first and last; a day the table lacks is a day without data.
+void searchStored(SearchOutcome& outcome, Query& query, const CheckedConditions& conditions, const QDate& first,
+                  const QDate& last)
 {
-    SearchOutcome outcome{today, today.addDays(conditions.spanDays - 1), {}, {}};
-    query.setSql(spanSql(outcome.first, outcome.last, conditions.huangdaoOnly));
+    query.setSql(spanSql(first, last, conditions.huangdaoOnly));
     query.open();
-    QDate expected = outcome.first; // the day the next row should hold
+    QDate expected = first; // the day the next row should hold
     for (bool row = query.hasRow(); row; row = query.next()) {
         const QDate date = dateOfRow(query);
         addDays(outcome.daysWithoutData, expected, date);
         expected = date.addDays(1);
-        if (std::optional<FoundDay> day = keptDay(query, date, conditions))
+        if (std::optional<FoundDay> day = keptDay(storedDay(query, conditions.huangdaoOnly), date, conditions))
             outcome.days << std::move(*day);
     }
-    addDays(outcome.daysWithoutData, expected, outcome.last.addDays(1));
+    addDays(outcome.daysWithoutData, expected, last.addDays(1));
+    query.close();
+}
+
+void searchComputed(SearchOutcome& outcome, const CheckedConditions& conditions, const QDate& date)
+{
+    const std::optional<ComputedDay> computed = computedAlmanacDay(date);
+    if (!computed) {
+        outcome.daysWithoutData << date;
+        return;
+    }
+    const SearchedDay searched{computed->row.cong, computed->row.yi, computed->row.ji, computed->facts.path};
+    if (std::optional<FoundDay> day = keptDay(searched, date, conditions))
+        outcome.days << std::move(*day);
+}
+
+// The span day by day: the table's years from the data file in one query, the others
+// computed (within 1800–2200).
+SearchOutcome search(Query& query, const CheckedConditions& conditions, const QDate& today)
+{
+    SearchOutcome outcome{today, today.addDays(conditions.spanDays - 1), {}, {}};
+    for (QDate date = outcome.first; date <= outcome.last;) {
+        if (isStoredAlmanacDay(date)) {
+            const QDate last = std::min(outcome.last, QDate(kLastCnYear, 12, 31));
+            searchStored(outcome, query, conditions, date, last);
+            date = last.addDays(1);
+        } else {
+            searchComputed(outcome, conditions, date);
+            date = date.addDays(1);
+        }
+    }
     return outcome;
 }
 

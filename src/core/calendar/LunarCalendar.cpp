@@ -1,5 +1,6 @@
 #include "core/calendar/LunarCalendar.h"
 
+#include "core/calendar/FestivalYears.h"
 #include "core/calendar/LunarCalendarTables.h"
 #include "core/calendar/SkyCalendar.h"
 #include "core/sky/SkyEvents.h"
@@ -252,7 +253,7 @@ QString GregFestival(int day, const QDate& date)
         const bool matches =
             festival.day != 0 ? festival.day == day : festival.week == week && festival.weekday == weekday();
         if (matches)
-            return tableText(festival.name);
+            return festivalKeptIn(festival.name, year) ? tableText(festival.name) : QString();
     }
     return {};
 }

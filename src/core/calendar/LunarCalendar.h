@@ -47,6 +47,7 @@ QString CnZodiacName(const QDate& date);
 QString SolarTermName(const QDate& date);
 // "小寒" … "冬至" for term 1..24; empty for anything else.
 QString solarTermName(int term);
+// Empty in the years before the festival was first kept (FestivalYears.h).
 QString GregFestival(int day, const QDate& date);
 QString ConstellationName(const QDate& date);
 QString ConstellationOfDay(int day, const QDate& date);

@@ -34,7 +34,7 @@ std::optional<FeedParts> parseFeedParts(const QString& list);
 // "冬月廿一", "闰四月初一": a lunar date as the feed and the anniversaries write it.
 QString lunarDateText(CnDateCode code);
 
-// The events of the days from first to last (within kFirstCnYear..kLastCnYear), in date
+// The events of the days from first to last (within kFirstComputedCnYear..kLastComputedCnYear), in date
 // order. `holidays` may reach past the span: a block of holidays that touches the span is
 // one event over all its days, so its UID is the same whatever span a feed covers.
 QList<IcsEvent> calendarFeedEvents(const QDate& first, const QDate& last, const FeedParts& parts,

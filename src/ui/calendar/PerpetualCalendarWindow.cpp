@@ -212,7 +212,8 @@ void PerpetualCalendarWindow::createHeader()
     yearNumberLabel->setToolTip(QStringLiteral("单击改变年份"));
     yearUnitLabel = addLabel(this, QStringLiteral("Label19"), QStringLiteral("年"), QRect(189, 14, 16, 18));
     yearUnitLabel->setFont(formFont(FormFace::Song, 14, QFont::Bold));
-    yearSpinner = addSpinner(this, QStringLiteral("UpDown1"), kFirstCnYear, kLastCnYear, QPoint(206, 8));
+    yearSpinner =
+        addSpinner(this, QStringLiteral("UpDown1"), kFirstComputedCnYear, kLastComputedCnYear, QPoint(206, 8));
     connect(yearSpinner, &QSpinBox::valueChanged, this, &PerpetualCalendarWindow::onYearStepped);
 
     ClickableLabel* today =

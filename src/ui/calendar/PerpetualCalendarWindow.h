@@ -1,7 +1,7 @@
 #pragma once
 // The perpetual calendar window: one Gregorian month as a grid of 37 day cells, each a
 // day number over the text the month sheet chooses for it, with spinners for the year
-// (1901..2050) and the month, "今天", and the zodiac and constellation of the shown days.
+// (1800..2200) and the month, "今天", and the zodiac and constellation of the shown days.
 //
 //   spinners, "今天" ──> showMonth(date) ──monthSheetTexts──> cell labels, selection mark
 //   press on a cell ──> selection mark moves;  click ──> selectedDay_ (no redraw)
@@ -46,7 +46,7 @@ public:
     QSpinBox* monthSpinner;   // month, 1..12
     QLabel* yearNumberLabel;  // year number
     QLabel* yearUnitLabel;    // 年
-    QSpinBox* yearSpinner;    // year, 1901..2050
+    QSpinBox* yearSpinner;    // year, 1800..2200
     QLabel* todayLabel;       // 今天
     QLabel* sundayHeading;    // upper week-day headings, Sunday..Saturday
     QLabel* mondayHeading;
