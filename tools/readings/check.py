@@ -163,6 +163,24 @@ class Checker:
 
     # star-sign-pairs.tsv -------------------------------------------------------------
 
+    # pairs, shared by the two pairing tables ---------------------------------------------
+
+    def pair_row(self, where, a, b, verdict, names, kind, seen):
+        """The pair's indexes in `names`, in order, noted in `seen`; None for an unknown name."""
+        if a not in names or b not in names:
+            self.fail(where, f"unknown {kind} in {a} {b}")
+            return None
+        pair = (names.index(a), names.index(b))
+        if pair[0] > pair[1]:
+            self.fail(where, f"{a} comes after {b}; write the pair the other way round")
+            pair = pair[::-1]
+        if pair in seen:
+            self.fail(where, f"pair {a} {b} again (first at {seen[pair]})")
+        seen.setdefault(pair, where)
+        if verdict not in {"1", "2", "3", "4", "5"}:
+            self.fail(where, f"verdict {verdict} is not 1 to 5")
+        return pair
+
     def star_sign_pairs(self, folder):
         path = folder / "star-sign-pairs.tsv"
         _, rows = self.read(path, 5)
@@ -170,18 +188,9 @@ class Checker:
         seen, texts = {}, []
         for number, (a, b, verdict, elements, reading) in rows:
             where = f"{path.name}:{number}"
-            if a not in SIGNS or b not in SIGNS:
-                self.fail(where, f"unknown sign in {a} {b}")
+            pair = self.pair_row(where, a, b, verdict, SIGNS, "sign", seen)
+            if pair is None:
                 continue
-            pair = (SIGNS.index(a), SIGNS.index(b))
-            if pair[0] > pair[1]:
-                self.fail(where, f"{a} comes after {b}; write the pair the other way round")
-                pair = pair[::-1]
-            if pair in seen:
-                self.fail(where, f"pair {a} {b} again (first at {seen[pair]})")
-            seen.setdefault(pair, where)
-            if verdict not in {"1", "2", "3", "4", "5"}:
-                self.fail(where, f"verdict {verdict} is not 1 to 5")
             ea, eb = (ELEMENTS[i % 4] for i in pair)
             qa, qb = (QUALITIES[i % 3] for i in pair)
             if not elements.startswith(f"{ea}与{eb}："):
@@ -212,18 +221,8 @@ class Checker:
         seen, texts = {}, []
         for number, (a, b, verdict, reading) in rows:
             where = f"{path.name}:{number}"
-            if a not in BLOOD_TYPES or b not in BLOOD_TYPES:
-                self.fail(where, f"unknown blood type in {a} {b}")
+            if self.pair_row(where, a, b, verdict, BLOOD_TYPES, "blood type", seen) is None:
                 continue
-            pair = (BLOOD_TYPES.index(a), BLOOD_TYPES.index(b))
-            if pair[0] > pair[1]:
-                self.fail(where, f"{a} comes after {b}; write the pair the other way round")
-                pair = pair[::-1]
-            if pair in seen:
-                self.fail(where, f"pair {a} {b} again (first at {seen[pair]})")
-            seen.setdefault(pair, where)
-            if verdict not in {"1", "2", "3", "4", "5"}:
-                self.fail(where, f"verdict {verdict} is not 1 to 5")
             self.check_text(where, reading, 3, 5)
             texts.append((where, reading, BLOOD_TYPES + ["A型", "B型", "O型", "AB型"]))
         missing = [f"{BLOOD_TYPES[a]}-{BLOOD_TYPES[b]}" for a, b in expected if (a, b) not in seen]
