@@ -2,6 +2,7 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
+#include "cli/HolidayNotes.h"
 #include "cli/MonthGrid.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/data/ConnectionStrings.h"
@@ -72,11 +73,12 @@ void appendCalendarLine(DumpText& text, const QDate& date, CnDateCode code, CnDa
 
 // The month's official holidays; none without a readable data file, for the month view
 // needs none.
-QMap<QDate, HolidayDay> monthHolidays(const Invocation& invocation, const QDate& firstDay)
+QMap<QDate, HolidayDay> monthHolidays(const Invocation& invocation, const QDate& firstDay, QTextStream& err)
 {
     try {
         Query query;
         query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
+        noteYearsWithoutSchedule(query, firstDay, firstDay, u"month", err);
         return queryHolidayMap(query, firstDay, firstDay.addDays(firstDay.daysInMonth() - 1));
     } catch (const Error&) {
         return {};
@@ -163,7 +165,7 @@ int month(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return ExitNotFound;
     }
     out << monthGridText(*year, *monthNumber, invocation.colour, invocation.context.today,
-                         monthHolidays(invocation, QDate(*year, *monthNumber, 1)));
+                         monthHolidays(invocation, QDate(*year, *monthNumber, 1), err));
     return ExitOk;
 }
 

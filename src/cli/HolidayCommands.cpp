@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
+#include "cli/HolidayNotes.h"
 #include "core/calendar/Holidays.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
@@ -109,6 +110,7 @@ int ics(const Invocation& invocation, QTextStream& out, QTextStream& err)
             Query query;
             query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
             holidayDays = queryHolidays(query, first->addDays(-kHolidayReach), last->addDays(kHolidayReach));
+            noteYearsWithoutSchedule(query, *first, *last, u"ics", err);
         } catch (const Error& error) {
             err << error.message() << '\n';
             return ExitDataFile;

@@ -273,15 +273,19 @@ private Q_SLOTS:
         QCOMPARE(result.out, kFebruary2015WithHolidays);
     }
 
-    // Every month of the computed calendar, its last included, as one word or two.
+    // Every month of the computed calendar, its last included, as one word or two; a year
+    // whose official holidays the data does not hold says so rather than show none.
     void monthReachesTheCalendarsEnds()
     {
         for (const QStringList& args :
              {QStringList{"month", "1800-01"}, QStringList{"month", "2200", "12"}, QStringList{"month", "2033-12"}}) {
             const CliRun result = run(args);
-            QVERIFY2(result.status == int(ExitOk) && result.err.isEmpty(), qPrintable(args.join(u' ') + result.err));
+            QVERIFY2(result.status == int(ExitOk), qPrintable(args.join(u' ') + result.err));
             QVERIFY(!result.out.isEmpty());
+            QCOMPARE(result.err, "month: the official holidays of " + args[1].left(4) +
+                                     " are not known yet; the data holds the schedules of 2004 to 2026\n");
         }
+        QVERIFY(run({"month", "2026", "2"}).err.isEmpty());
     }
 
     void monthInColourKeepsTheGridAndMarksToday()

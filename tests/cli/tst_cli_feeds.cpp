@@ -153,6 +153,7 @@ private Q_SLOTS:
     void holidayDays();
     void holidaySchedules();
     void holidaySpans();
+    void feedSaysWhichYearsHaveNoSchedule();
     void holidayYearsMatchTheirNotices_data();
     void holidayYearsMatchTheirNotices();
     void noticesHoldEveryListedDay();
@@ -223,6 +224,17 @@ void TestCliFeeds::holidaySpans()
     for (const char* year : {"2024", "2025", "2026"})
         each += run({"holidays", year}).out;
     QCOMPARE(span.out, each);
+}
+
+// A feed over years without a schedule says so: no 休 there does not mean no holidays.
+void TestCliFeeds::feedSaysWhichYearsHaveNoSchedule()
+{
+    const CliRun unknown = run({"ics", "--from", "2026-12-01", "--to", "2028-01-31"});
+    QCOMPARE(unknown.status, lumora::ExitOk);
+    QCOMPARE(unknown.err, QStringLiteral("ics: the official holidays of 2027 to 2028 are not known yet; the data "
+                                         "holds the schedules of 2004 to 2026\n"));
+    QVERIFY(run({"ics", "--from", "2026-01-01", "--to", "2026-12-31"}).err.isEmpty());
+    QVERIFY(run({"ics", "--from", "2030-01-01", "--to", "2030-01-31", "--include", "lunar"}).err.isEmpty());
 }
 
 void TestCliFeeds::holidaySchedules()
