@@ -28,12 +28,19 @@ QList<QPair<const char*, QStringList>> everyCommand()
 {
     return {
         {"almanac", {"almanac", "2015-06-09"}},
+        {"hours", {"hours", "2015-06-09"}},
         {"calendar", {"calendar", "2015-06-09"}},
+        {"terms", {"terms", "2015"}},
+        {"newmoons", {"newmoons", "2015"}},
+        {"holidays", {"holidays", "2015"}},
+        {"ics", {"ics", "--from", "2015-02-01", "--to", "2015-02-28"}},
+        {"anniversary", {"anniversary", "8", "15"}},
         {"month", {"month", "2015", "6"}},
         {"chart", {"chart"}},
         {"number", {"number", "81"}},
         {"phone", {"phone", "13812348901"}},
         {"pinyin", {"pinyin", "中文"}},
+        {"pinyin, eight bytes", {"pinyin", "ABCDEFG"}}, // one write of 8 bytes, as an eventfd takes
         {"netname", {"netname", "小明"}},
         {"bodysign", {"bodysign", "1"}},
         {"search", {"search"}},
@@ -156,7 +163,7 @@ private Q_SLOTS:
     }
 
     // The built program, its standard output closed or a full device: status 4 and a
-    // message, for every command.
+    // message that says which, for every command.
     void unwritableOutputEndsWithStatus4_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -183,7 +190,10 @@ private Q_SLOTS:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), int(ExitWriteFailed));
         const QByteArray err = process.readAllStandardError();
-        QVERIFY2(err.startsWith("lumora-cli: could not write the output: ") && err.endsWith('\n'), err.constData());
+        if (closed)
+            QCOMPARE(err, "lumora-cli: could not write the output: standard output is closed\n");
+        else
+            QVERIFY2(err.startsWith("lumora-cli: could not write the output: ") && err.endsWith('\n'), err.constData());
     }
 
     // The program with its data files in a folder whose name is GBK bytes, as an archive
