@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "core/almanac/DailyAlmanac.h"
+#include "core/data/LocalPath.h"
 
 #include <QIODevice>
 
@@ -550,6 +551,15 @@ int usageComplaint(const Invocation& invocation, QTextStream& err)
 int runCli(const QStringList& args, const CliContext& context, QTextStream& out, QTextStream& err)
 {
     return checkedOutput(dispatch(args, context, out, err), out, err);
+}
+
+QStringList argumentsOfBytes(const QList<QByteArray>& args)
+{
+    QStringList texts;
+    texts.reserve(args.size());
+    for (const QByteArray& arg : args)
+        texts << pathFromLocalBytes(arg);
+    return texts;
 }
 
 } // namespace lumora

@@ -92,6 +92,11 @@ int main(int argc, char* argv[])
     // own exit status, instead of killing the program unannounced.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    // Taken before QCoreApplication reads (and may take out) its own options, as the bytes
+    // they are: QCoreApplication::arguments() turns bytes that are not UTF-8 into U+FFFD.
+    QList<QByteArray> args;
+    for (int i = 1; i < argc; ++i)
+        args << QByteArray(argv[i]);
     QCoreApplication app(argc, argv);
     lumora::setApplicationIdentity();
     const lumora::CliContext context{QDate::currentDate(),         lumora::programFolder(),
@@ -111,5 +116,5 @@ int main(int argc, char* argv[])
     QTextStream err(&stderrFile);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    return lumora::runCli(app.arguments().mid(1), context, out, err);
+    return lumora::runCli(lumora::argumentsOfBytes(args), context, out, err);
 }

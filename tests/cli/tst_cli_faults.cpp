@@ -11,12 +11,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <vector>
 
+#include <dirent.h>
 #include <unistd.h>
 
 using namespace lumora;
@@ -72,6 +78,53 @@ const QList<DataReader>& dataReaders()
 QString program()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/lumora-cli");
+}
+
+struct ProcessRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program at `path` run from the temporary folder with its name and arguments passed
+// as bytes, as a shell passes them: QProcess would encode them as UTF-8, so the child
+// starts the program itself.
+ProcessRun runWithBytes(const QString& path, const QList<QByteArray>& args)
+{
+    QList<QByteArray> argv{localBytesOfPath(path)};
+    argv << args;
+    std::vector<char*> pointers;
+    for (QByteArray& arg : argv)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    QProcess process;
+    process.setWorkingDirectory(QDir::tempPath());
+    process.setChildProcessModifier([&pointers] { ::execv(pointers.front(), pointers.data()); });
+    process.start(QStringLiteral("/bin/false"), {});
+    if (!process.waitForFinished())
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The names in a folder as bytes, sorted: QDir passes over names that are not UTF-8.
+QList<QByteArray> namesIn(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    DIR* entries = ::opendir(folder.constData());
+    for (const dirent* entry = entries ? ::readdir(entries) : nullptr; entry != nullptr; entry = ::readdir(entries))
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    if (entries != nullptr)
+        ::closedir(entries);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The bytes of the file whose name is `path`'s bytes, which QFile could not open.
+QByteArray contentAt(const QByteArray& path)
+{
+    std::ifstream in(path.constData(), std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 } // namespace
@@ -221,23 +274,38 @@ private Q_SLOTS:
             folder.put(built.filePath(QStringLiteral("VeltaBirth.dll")), QStringLiteral("VeltaBirth.dll"), How::Link));
         QVERIFY(folder.put(built.filePath(QStringLiteral("dream.dll")), QStringLiteral("dream.dll"), How::Copy));
 
-        // QProcess would name the program by UTF-8, so the child starts it by its bytes
-        // itself, from a working folder elsewhere.
-        QList<QByteArray> argv{localBytesOfPath(folder.filePath(QStringLiteral("lumora-cli")))};
+        QList<QByteArray> argv;
         for (const QString& arg : args)
             argv << arg.toUtf8();
-        std::vector<char*> pointers;
-        for (QByteArray& arg : argv)
-            pointers.push_back(arg.data());
-        pointers.push_back(nullptr);
-        QProcess process;
-        process.setWorkingDirectory(QDir::tempPath());
-        process.setChildProcessModifier([&pointers] { ::execv(pointers.front(), pointers.data()); });
-        process.start(QStringLiteral("/bin/false"), {});
-        QVERIFY(process.waitForFinished());
-        const QString err = QString::fromUtf8(process.readAllStandardError());
-        QVERIFY2(process.exitCode() == ExitOk, qPrintable(err));
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).section(u'\n', 0, 0), firstLine);
+        const ProcessRun result = runWithBytes(folder.filePath(QStringLiteral("lumora-cli")), argv);
+        QVERIFY2(result.status == ExitOk, result.err.constData());
+        QCOMPARE(QString::fromUtf8(result.out).section(u'\n', 0, 0), firstLine);
+    }
+
+    // Two names of feeds in GBK, 中文.ics and one a byte apart, which are not UTF-8 and which
+    // Qt reads as one and the same name of U+FFFD: each feed lands in the file of its own bytes.
+    void aFileNamedInGbkIsWrittenUnderItsBytes()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        const std::array<QByteArray, 2> names{"\xd6\xd0\xce\xc4.ics", "\xd6\xd0\xce\xc5.ics"};
+        const std::array<QByteArray, 2> months{"2015-01", "2015-02"};
+        const auto removeThem = qScopeGuard([&] {
+            for (const QByteArray& name : names)
+                ::unlink((folder + name).constData()); // QTemporaryDir reads names as UTF-8
+        });
+        for (int i = 0; i < 2; ++i) {
+            const ProcessRun result = runWithBytes(
+                program(), {"ics", "--from", months[i] + "-01", "--to", months[i] + "-10", "-o", folder + names[i]});
+            QVERIFY2(result.status == ExitOk, result.err.constData());
+        }
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray feed = contentAt(folder + names[i]);
+            QVERIFY2(feed.contains("DTSTART;VALUE=DATE:" + QByteArray(months[i]).remove(4, 1) + "05"),
+                     feed.left(400).constData());
+            QVERIFY(!feed.contains("DTSTART;VALUE=DATE:" + QByteArray(months[1 - i]).remove(4, 1) + "05"));
+        }
+        QCOMPARE(namesIn(folder), (QList<QByteArray>{names[0], names[1]}));
     }
 
     // A long output on a device that fills midway: the system's own reason is named, as
