@@ -71,6 +71,9 @@ const QList<DataReader>& dataReaders()
         {"search", {"search"}, "VeltaBirth.dll", "lumora", "yi"},
         {"phone", {"phone", "13812348901"}, "dream.dll", "shouji", "content"},
         {"pair", {"pair", "鼠", "牛"}, "VeltaBirth.dll", "shuxianglove", "content2"},
+        {"month", {"month", "2015", "2"}, "VeltaBirth.dll", "holidays", "kind"},
+        {"holidays", {"holidays", "2015"}, "VeltaBirth.dll", "holidays", "name"},
+        {"ics", {"ics", "--include", "holidays"}, "VeltaBirth.dll", "holidays", "kind"},
     };
     return readers;
 }
@@ -170,13 +173,17 @@ private Q_SLOTS:
         QCOMPARE(fingerprintOf(dir.path()), before);
     }
 
-    // A day whose row lost values (NULL fields): status 2 and the fields named, not an
-    // entry with empty captions nor a claim that the day has none.
+    // A row that lost values (NULL fields) or holds what no good row holds, in every
+    // command that reads it: status 2 and the record and its fields named, not an entry
+    // with a hole in it, a day silently left out, nor a claim that there is none; and no
+    // feed written. "{dir}" in an argument is a folder that must stay empty.
     void damagedRowsNameTheirFieldsWithStatus2_data()
     {
         QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("message");
+        const QString birth = QStringLiteral("VeltaBirth.dll");
         const QString day = QStringLiteral("'2015-06-09'");
         const QString lostCaptions = QStringLiteral("update lumora set suici = null, yi = null where gn = ") + day;
         const QString lostGanZhi = QStringLiteral("update lumora_extra set rgz = null where gn = ") + day;
@@ -189,30 +196,105 @@ private Q_SLOTS:
             QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：lumora_extra 表的字段 rgz 没有值");
         const QString hourMessage = QStringLiteral("黄历数据中 2015-06-09 的记录已损坏：shichen 表的字段 ji 没有值");
         QTest::newRow("almanac, captions lost")
-            << QStringList{"almanac", "2015-06-09"} << lostCaptions << captionsMessage;
+            << QStringList{"almanac", "2015-06-09"} << birth << lostCaptions << captionsMessage;
         QTest::newRow("almanac --full, captions lost")
-            << QStringList{"almanac", "--full", "2015-06-09"} << lostCaptions << captionsMessage;
+            << QStringList{"almanac", "--full", "2015-06-09"} << birth << lostCaptions << captionsMessage;
         QTest::newRow("almanac --full, the day's 干支 lost")
-            << QStringList{"almanac", "--full", "2015-06-09"} << lostGanZhi << ganZhiMessage;
+            << QStringList{"almanac", "--full", "2015-06-09"} << birth << lostGanZhi << ganZhiMessage;
         QTest::newRow("hours, the day's 干支 lost")
-            << QStringList{"hours", "2015-06-09"} << lostGanZhi << ganZhiMessage;
-        QTest::newRow("hours, an hour's 忌 lost") << QStringList{"hours", "2015-06-09"} << lostHour << hourMessage;
+            << QStringList{"hours", "2015-06-09"} << birth << lostGanZhi << ganZhiMessage;
+        QTest::newRow("hours, an hour's 忌 lost")
+            << QStringList{"hours", "2015-06-09"} << birth << lostHour << hourMessage;
+
+        // 2015-06-10 would be found: 宜嫁娶.
+        const QString lostYi = QStringLiteral("update lumora set yi = null where gn = '2015-06-10'");
+        const QString yiMessage = QStringLiteral("黄历数据中 2015-06-10 的记录已损坏：lumora 表的字段 yi 没有值");
+        QTest::newRow("search, a day's 宜 lost") << QStringList{"search"} << birth << lostYi << yiMessage;
+        QTest::newRow("search --ics -o, a day's 宜 lost")
+            << QStringList{"search", "--ics", "-o", "{dir}/days.ics"} << birth << lostYi << yiMessage;
+        QTest::newRow("search --huangdao, a day's path lost")
+            << QStringList{"search", "--huangdao"} << birth
+            << QStringLiteral("update lumora_extra set huangdao = null where gn = '2015-06-20'")
+            << QStringLiteral("黄历数据中 2015-06-20 的记录已损坏：lumora_extra 表的字段 huangdao 没有值");
+        QTest::newRow("pair, a paragraph lost")
+            << QStringList{"pair", "鼠", "牛"} << birth
+            << QStringLiteral("update shuxianglove set content2 = null where shengxiao1 = '鼠' and shengxiao2 = '牛'")
+            << QStringLiteral("VeltaBirth.dll 中鼠配对牛的记录已损坏：shuxianglove 表的字段 content2 没有值");
+        QTest::newRow("phone, the reading lost")
+            << QStringList{"phone", "13812348901"} << QStringLiteral("dream.dll")
+            << QStringLiteral("update shouji set content = null where num = '21'")
+            << QStringLiteral("dream.dll 中键 21 的手机号码解读已损坏：shouji 表的字段 content 没有值");
+
+        const QString holiday = QStringLiteral("节假日数据中 2015-02-19 的记录已损坏：holidays 表的字段 ");
+        const QString where = QStringLiteral(" where gn = '2015-02-19'");
+        const struct {
+            const char* name;
+            QString damage;
+            QString fault;
+        } holidayDamages[]{
+            {"name lost", QStringLiteral("update holidays set name = null") + where, QStringLiteral("name 没有值")},
+            {"kind lost", QStringLiteral("update holidays set kind = null") + where, QStringLiteral("kind 没有值")},
+            {"kind foreign", QStringLiteral("update holidays set kind = 'x'") + where,
+             QStringLiteral("kind 是“x”，不是“休”或“班”")},
+            {"name blank", QStringLiteral("update holidays set name = ' '") + where, QStringLiteral("name 是空的")},
+            {"a line break in the name", QStringLiteral("update holidays set name = '春' || char(10) || '节'") + where,
+             QStringLiteral("name 含有控制字符")},
+            {"an escape in the name", QStringLiteral("update holidays set name = '春节' || char(27) || '[2J'") + where,
+             QStringLiteral("name 含有控制字符")},
+        };
+        for (const auto& damage : holidayDamages) {
+            for (const QStringList& args :
+                 {QStringList{"holidays", "2015"}, QStringList{"month", "2015", "2"},
+                  QStringList{"ics", "--from", "2015-02-01", "--to", "2015-02-28", "-o", "{dir}/days.ics"},
+                  QStringList{"ics", "--from", "2015-02-01", "--to", "2015-02-28", "--include", "holidays"}})
+                QTest::addRow("%s, %s", qPrintable(args.first()), damage.name)
+                    << args << birth << damage.damage << holiday + damage.fault;
+        }
     }
     void damagedRowsNameTheirFieldsWithStatus2()
     {
         QFETCH(QStringList, args);
+        QFETCH(QString, file);
         QFETCH(QString, damage);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        placeAlteredCopy(dir.filePath(QStringLiteral("VeltaBirth.dll")),
-                         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VeltaBirth.dll")),
-                         damage);
+        QTemporaryDir outputs;
+        args.replaceInStrings(QStringLiteral("{dir}"), outputs.path());
+        placeAlteredCopy(dir.filePath(file), QDir(QCoreApplication::applicationDirPath()).filePath(file), damage);
         CliContext context = pinnedContext();
         context.dataFolder = dir.path();
         const CliRun result = run(args, context);
         QCOMPARE(result.status, int(ExitDataFile));
         QCOMPARE(result.err, message + u'\n');
         QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+        QCOMPARE(fingerprintOf(outputs.path()), QStringList());
+    }
+
+    // A page of the almanac table zeroed midway through a search's span: the data file
+    // is named as damaged, not taken to end there, and no feed is written.
+    void aZeroedPageIsDamageNotTheEndOfTheData_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("search") << QStringList{"search"};
+        QTest::newRow("search --ics -o") << QStringList{"search", "--ics", "-o", "{dir}/days.ics"};
+    }
+    void aZeroedPageIsDamageNotTheEndOfTheData()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir dir;
+        QTemporaryDir outputs;
+        args.replaceInStrings(QStringLiteral("{dir}"), outputs.path());
+        const QString path = dir.filePath(QStringLiteral("VeltaBirth.dll"));
+        placeWithPagesZeroed(path,
+                             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VeltaBirth.dll")),
+                             "2015-06-20");
+        CliContext context = pinnedContext();
+        context.dataFolder = dir.path();
+        const CliRun result = run(args, context);
+        QCOMPARE(result.status, int(ExitDataFile));
+        QCOMPARE(result.err, QStringLiteral("数据文件已损坏或不是数据库：%1\n").arg(path));
+        QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+        QCOMPARE(fingerprintOf(outputs.path()), QStringList());
     }
 
     // The built program, its standard output closed or a full device: status 4 and a

@@ -1,5 +1,6 @@
 #include "core/almanac/DaySearch.h"
 
+#include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayEntryReading.h"
 #include "core/almanac/DayHours.h"
 #include "core/almanac/DaySearchInput.h"
@@ -86,6 +87,12 @@ SearchOutcome search(Query& query, const CheckedConditions& conditions, const QD
     QDate expected = outcome.first; // the day the next row should hold
     for (bool row = query.hasRow(); row; row = query.next()) {
         const QDate date = dateOfRow(query);
+        // A field without a value would only drop the day from the result, unseen.
+        const QString dateText = date.toString(Qt::ISODate);
+        if (const QStringList lost = query.nullColumns(Gn, Path); !lost.isEmpty())
+            throw Error(damagedEntryMessage(dateText, u"lumora", lost));
+        if (const QStringList lost = query.nullColumns(Path); !lost.isEmpty())
+            throw Error(damagedEntryMessage(dateText, u"lumora_extra", lost));
         addDays(outcome.daysWithoutData, expected, date);
         expected = date.addDays(1);
         if (std::optional<FoundDay> day = keptDay(query, date, conditions))
