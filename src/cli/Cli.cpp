@@ -167,7 +167,7 @@ constexpr std::array kColourModes{
 constexpr std::array kExitStatuses{
     ExitRow{ExitOk,          u"done"},
     ExitRow{ExitBadInput,    u"bad input; the complaint is on standard error"},
-    ExitRow{ExitDataFile,    u"a data file is missing or unreadable, or the day's entry in it is damaged"},
+    ExitRow{ExitDataFile,    u"a data file is missing or unreadable, or a record in it that the command reads is damaged"},
     ExitRow{ExitNotFound,    u"no entry for that day, phone key or pair of animals, a date outside {first} to {last} "
                              u"({computedFirst} to {computedLast} for calendar, month, terms and newmoons), "
                              u"or a search span reaching past the almanac data (the search's lines are printed all the same)"},
