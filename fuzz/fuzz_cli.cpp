@@ -1,5 +1,6 @@
 // The command line in-process, on any argument list, with today pinned and the built data
-// files: every subcommand, option and date parser that a script's arguments reach.
+// files: every subcommand, option and date parser that a script's arguments reach, from
+// the bytes the system passes on.
 #include "FuzzInput.h"
 
 #include "cli/Cli.h"
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString complaints;
     QTextStream out(&written);
     QTextStream err(&complaints);
-    lumora::runCli(fuzz::Input(data, size).texts(), context, out, err);
+    // As the system hands them over: bytes, any of them, split at NUL.
+    lumora::runCli(lumora::argumentsOfBytes(fuzz::Input(data, size).rest().split('\0')), context, out, err);
     return 0;
 }

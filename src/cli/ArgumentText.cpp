@@ -1,5 +1,7 @@
 #include "cli/ArgumentText.h"
 
+#include "core/data/ShownText.h"
+
 namespace lumora::cli {
 namespace {
 
@@ -37,22 +39,6 @@ bool isHidden(char32_t codePoint)
     return category == QChar::Other_Control || category == QChar::Other_Format;
 }
 
-// What a terminal would act on or a line-oriented reader split at, rather than show.
-bool isControlLike(char32_t codePoint)
-{
-    if (QChar::isSurrogate(codePoint))
-        return true;
-    switch (QChar::category(codePoint)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString escaped(char32_t codePoint)
 {
     switch (codePoint) {
@@ -82,7 +68,7 @@ QString escaped(char32_t codePoint)
 
 bool holdsControl(QStringView text)
 {
-    return anyCodePoint(text, isControlLike);
+    return holdsControlCharacter(text);
 }
 
 bool holdsBlankOrControl(QStringView text)
@@ -115,7 +101,7 @@ QString echoedText(QStringView text)
     QString echoed;
     echoed.reserve(text.size());
     forEachCodePoint(text, [&echoed](char32_t codePoint) {
-        if (isControlLike(codePoint))
+        if (isControlCharacter(codePoint))
             echoed += escaped(codePoint);
         else
             echoed += QString::fromUcs4(&codePoint, 1);

@@ -71,18 +71,15 @@ void appendCalendarLine(DumpText& text, const QDate& date, CnDateCode code, CnDa
     text.append(u'\n');
 }
 
-// The month's official holidays; none without a readable data file, for the month view
-// needs none.
+// The month's official holidays, after saying on err which years have none in the data.
+// Throws lumora::Error when the data file fails: a month shown without its 休 and 班 would
+// pass for one without holidays.
 QMap<QDate, HolidayDay> monthHolidays(const Invocation& invocation, const QDate& firstDay, QTextStream& err)
 {
-    try {
-        Query query;
-        query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
-        noteYearsWithoutSchedule(query, firstDay, firstDay, u"month", err);
-        return queryHolidayMap(query, firstDay, firstDay.addDays(firstDay.daysInMonth() - 1));
-    } catch (const Error&) {
-        return {};
-    }
+    Query query;
+    query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
+    noteYearsWithoutSchedule(query, firstDay, firstDay, u"month", err);
+    return queryHolidayMap(query, firstDay, firstDay.addDays(firstDay.daysInMonth() - 1));
 }
 
 } // namespace
@@ -164,8 +161,14 @@ int month(const Invocation& invocation, QTextStream& out, QTextStream& err)
         err << "month: " << outsideComputedComplaint(QStringLiteral("year %1").arg(*year)) << '\n';
         return ExitNotFound;
     }
-    out << monthGridText(*year, *monthNumber, invocation.colour, invocation.context.today,
-                         monthHolidays(invocation, QDate(*year, *monthNumber, 1), err));
+    QMap<QDate, HolidayDay> holidays;
+    try {
+        holidays = monthHolidays(invocation, QDate(*year, *monthNumber, 1), err);
+    } catch (const Error& error) {
+        err << error.message() << '\n';
+        return ExitDataFile;
+    }
+    out << monthGridText(*year, *monthNumber, invocation.colour, invocation.context.today, holidays);
     return ExitOk;
 }
 

@@ -6,6 +6,7 @@
 #include "core/almanac/DailyAlmanac.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/data/ApplicationIdentity.h"
+#include "core/data/LocalPath.h"
 
 #include <QIODevice>
 
@@ -175,7 +176,7 @@ constexpr std::array kColourModes{
 constexpr std::array kExitStatuses{
     ExitRow{ExitOk,          u"done"},
     ExitRow{ExitBadInput,    u"bad input; the complaint is on standard error"},
-    ExitRow{ExitDataFile,    u"a data file is missing or unreadable, or the day's entry in it is damaged"},
+    ExitRow{ExitDataFile,    u"a data file is missing or unreadable, or a record in it that the command reads is damaged"},
     ExitRow{ExitNotFound,    u"no entry for that day, phone key or pair of animals, a date outside {first} to {last}, "
                              u"or a search span reaching past the almanac data (the search's lines are printed all the same)"},
     ExitRow{ExitWriteFailed, u"the output could not be written"},
@@ -574,6 +575,15 @@ int usageComplaint(const Invocation& invocation, QTextStream& err)
 int runCli(const QStringList& args, const CliContext& context, QTextStream& out, QTextStream& err)
 {
     return checkedOutput(dispatch(args, context, out, err), out, err);
+}
+
+QStringList argumentsOfBytes(const QList<QByteArray>& args)
+{
+    QStringList texts;
+    texts.reserve(args.size());
+    for (const QByteArray& arg : args)
+        texts << pathFromLocalBytes(arg);
+    return texts;
 }
 
 } // namespace lumora

@@ -9,8 +9,10 @@
 //                                                    │ dates through DateArguments.h
 //                                                    └ echoes through ArgumentText.h
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -38,5 +40,10 @@ struct CliContext {
 
 // args excludes the program name: {"almanac", "2015", "6", "9"}.
 int runCli(const QStringList& args, const CliContext& context, QTextStream& out, QTextStream& err);
+
+// The program's arguments as the system passed them, for runCli: a byte that is not part
+// of valid UTF-8 (a file name typed in GBK) is kept as LocalPath.h keeps it, so two such
+// names stay two names and a file is written under the very bytes given.
+QStringList argumentsOfBytes(const QList<QByteArray>& args);
 
 } // namespace lumora

@@ -4,6 +4,7 @@
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
 #include "core/almanac/ActivityWords.h"
+#include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DaySearch.h"
 #include "core/almanac/FieldComplaint.h"
 #include "core/data/ConnectionStrings.h"
@@ -79,8 +80,9 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return ExitBadInput;
     }
 
+    const QString from = invocation.value(u"--from");
     QDate today = invocation.context.today;
-    if (const QString from = invocation.value(u"--from"); !from.isNull()) {
+    if (!from.isNull()) {
         const DateArguments parsed = parseDateArguments({from}, 1);
         if (const auto* complaint = std::get_if<DateArgumentComplaint>(&parsed)) {
             err << "search: --from " << complaint->message << '\n';
@@ -88,8 +90,17 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
         }
         today = std::get<QList<DateArgument>>(parsed).first().date;
     }
+    // A first day past the data has nothing to search, and one past year 9999 not even a
+    // date the data could be asked for.
+    if (today < firstAlmanacDay() || today > lastAlmanacDay()) {
+        err << "search: " << (from.isNull() ? QStringLiteral("today, by the system clock,") : QStringLiteral("--from"))
+            << ' ' << today.toString(Qt::ISODate) << " lies outside the almanac data, which covers "
+            << firstAlmanacDay().toString(Qt::ISODate) << " to " << lastAlmanacDay().toString(Qt::ISODate) << '\n';
+        return ExitNotFound;
+    }
 
     DaySearchConditions conditions;
+    conditions.startsOnClockToday = from.isNull();
     conditions.activity = invocation.value(u"--activity");
     if (conditions.activity.isNull())
         conditions.activity = kWeddingActivity.toString();

@@ -171,6 +171,8 @@ private Q_SLOTS:
     void feedIntoOtherTargets();
     void feedOptionsGivenWrong_data();
     void feedOptionsGivenWrong();
+    void feedIntoAMissingFolder_data();
+    void feedIntoAMissingFolder();
     void feedStamp();
     void searchFeedPastTheData();
     void searchFeed();
@@ -633,6 +635,31 @@ void TestCliFeeds::feedOptionsGivenWrong()
     QVERIFY(result.out.isEmpty());
     QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A name in a folder that does not exist, typed or reached through a link: the message
+// names the name given and the missing folder, not a failure to write in it.
+void TestCliFeeds::feedIntoAMissingFolder_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("typed") << false;
+    QTest::newRow("through a dangling link") << true;
+}
+
+void TestCliFeeds::feedIntoAMissingFolder()
+{
+    QFETCH(bool, throughLink);
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("missing");
+    const QString target = missing + "/feed.ics";
+    const QString link = folder.filePath("link.ics");
+    if (throughLink)
+        QVERIFY(QFile::link(target, link));
+    const CliRun result = run({"ics", "-o", throughLink ? link : target});
+    QCOMPARE(result.status, lumora::ExitWriteFailed);
+    const QString named = throughLink ? QStringLiteral("%1（符号链接 %2 指向的文件）").arg(target, link) : target;
+    QCOMPARE(result.err, QStringLiteral("无法保存 %1：文件夹 %2 不存在，文件未保存\n").arg(named, missing));
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 // Every event carries the moment the feed was made; SOURCE_DATE_EPOCH stands for it when set.

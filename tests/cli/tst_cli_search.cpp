@@ -1,5 +1,6 @@
 #include "CliRun.h"
 #include "cli/Cli.h"
+#include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DaySearch.h"
 #include "core/data/ConnectionStrings.h"
 
@@ -237,6 +238,56 @@ private Q_SLOTS:
         QCOMPARE(result.status, int(ExitNotFound));
         QCOMPARE(result.err, QString());
         QVERIFY2(result.out.contains(lines), qPrintable(result.out));
+    }
+
+    // A first day outside the data: status 3 naming the days it covers, asked before any
+    // query (a day past year 9999 is no date the data could even be asked for).
+    void aFirstDayOutsideTheDataNamesTheCoveredDays_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("--from 9999-12-31")
+            << QDate(2015, 6, 9) << QStringList{"--from", "9999-12-31"} << QStringLiteral("--from 9999-12-31");
+        QTest::newRow("--from the day after the data, for a feed")
+            << QDate(2015, 6, 9) << QStringList{"--from", lastAlmanacDay().addDays(1).toString(Qt::ISODate), "--ics"}
+            << QStringLiteral("--from ") + lastAlmanacDay().addDays(1).toString(Qt::ISODate);
+        QTest::newRow("a clock far ahead")
+            << QDate(9999, 12, 31) << QStringList{} << QStringLiteral("today, by the system clock, 9999-12-31");
+    }
+    void aFirstDayOutsideTheDataNamesTheCoveredDays()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QStringList, options);
+        QFETCH(QString, what);
+        CliContext context = pinnedContext();
+        context.today = today;
+        const CliRun result = run(QStringList{QStringLiteral("search")} + options, context);
+        QCOMPARE(result.status, int(ExitNotFound));
+        QCOMPARE(result.err,
+                 QStringLiteral("search: %1 lies outside the almanac data, which covers %2 to %3\n")
+                     .arg(what, firstAlmanacDay().toString(Qt::ISODate), lastAlmanacDay().toString(Qt::ISODate)));
+        QCOMPARE(result.out, QString());
+    }
+
+    // Nothing found: only a span that starts at the clock's today may blame the clock.
+    void anEmptyResultBlamesTheClockOnlyForToday_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("blamesTheClock");
+        QTest::newRow("from today") << QStringList{} << true;
+        QTest::newRow("--from the same day") << QStringList{"--from", "2015-06-09"} << false;
+    }
+    void anEmptyResultBlamesTheClockOnlyForToday()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, blamesTheClock);
+        const CliRun result = run(QStringList{"search", "--span", "3天以内", "--exclude", "东,南,西,北"} + options);
+        QCOMPARE(result.status, int(ExitOk));
+        const QString last = result.out.trimmed().section(u'\n', -1);
+        QVERIFY2(last.startsWith(QStringLiteral("2015-06-09 至 2015-06-11 之间没有宜嫁娶且合乎以上条件的日子。")),
+                 qPrintable(result.out));
+        QCOMPARE(last.contains(QStringLiteral("系统时间")), blamesTheClock);
     }
 
     void helpNamesTheOptions()

@@ -78,6 +78,30 @@ inline void placeAlteredCopy(const QString& path, const QString& good, const QSt
     QSqlDatabase::removeDatabase(QStringLiteral("tampering"));
 }
 
+// Puts at `path` a copy of the good data file `good` with every page that holds `text`
+// (besides the first, the schema's) filled with zeros, as a disk that lost them leaves it.
+inline void placeWithPagesZeroed(const QString& path, const QString& good, const QByteArray& text)
+{
+    QFile in(good);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read the good file %s", qPrintable(good));
+    QByteArray bytes = in.readAll();
+    // The header's page size, big-endian at offset 16; 1 stands for 65536.
+    const int stored = quint8(bytes[16]) << 8 | quint8(bytes[17]);
+    const qsizetype pageSize = stored == 1 ? 65536 : stored;
+    int zeroed = 0;
+    for (qsizetype at = bytes.indexOf(text); at >= 0; at = bytes.indexOf(text, at + 1)) {
+        const qsizetype page = at / pageSize;
+        if (page == 0)
+            continue;
+        bytes.replace(page * pageSize, pageSize, QByteArray(pageSize, '\0'));
+        ++zeroed;
+    }
+    QFile out(path);
+    if (zeroed == 0 || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        qFatal("cannot zero the pages holding %s at %s", text.constData(), qPrintable(path));
+}
+
 // Puts at `path` the good data file `good` spoilt as asked. TableMissing renames `table`,
 // ColumnMissing renames its `column`, so a reader that names them finds neither. Any step
 // that fails ends the test run: a fixture that is not what it says proves nothing.

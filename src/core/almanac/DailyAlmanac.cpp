@@ -3,6 +3,7 @@
 #include "core/almanac/ComputedAlmanac.h"
 #include "core/calendar/FestivalYears.h"
 #include "core/calendar/LunarCalendar.h"
+#include "core/data/DamagedRecord.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
 
@@ -115,8 +116,7 @@ std::optional<AlmanacEntry> queryDailyAlmanac(Query& query, const QString& dateT
 
 QString damagedEntryMessage(const QString& dateText, QStringView table, const QStringList& fields)
 {
-    return QStringLiteral("黄历数据中 %1 的记录已损坏：%2 表的字段 %3 没有值")
-        .arg(dateText, table.toString(), fields.join(u'、'));
+    return damagedRecordMessage(QStringLiteral("黄历数据中 %1 的记录").arg(dateText), table, fields);
 }
 
 } // namespace lumora

@@ -104,6 +104,12 @@ void searchStored(SearchOutcome& outcome, Query& query, const CheckedConditions&
     QDate expected = first; // the day the next row should hold
     for (bool row = query.hasRow(); row; row = query.next()) {
         const QDate date = dateOfRow(query);
+        // A field without a value would only drop the day from the result, unseen.
+        const QString dateText = date.toString(Qt::ISODate);
+        if (const QStringList lost = query.nullColumns(Gn, Path); !lost.isEmpty())
+            throw Error(damagedEntryMessage(dateText, u"lumora", lost));
+        if (const QStringList lost = query.nullColumns(Path); !lost.isEmpty())
+            throw Error(damagedEntryMessage(dateText, u"lumora_extra", lost));
         addDays(outcome.daysWithoutData, expected, date);
         expected = date.addDays(1);
         if (std::optional<FoundDay> day = keptDay(storedDay(query, conditions.huangdaoOnly), date, conditions))

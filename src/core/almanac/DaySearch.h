@@ -28,6 +28,9 @@ struct DaySearchConditions {
     QList<BirthTexts> persons;      // only the rows that are checked and enabled
     QStringList excludedDirections; // any of "东", "南", "西", "北"
     bool huangdaoOnly = false;      // keep only the days whose duty god (值神) is 黄道
+    // The span starts at the system clock's today (not at a day the user named), so an
+    // empty result may come from a wrong clock and the memo says so.
+    bool startsOnClockToday = true;
 };
 
 struct DaySearchReport {

@@ -73,6 +73,7 @@ std::variant<CheckedConditions, QStringList> checkConditions(const DaySearchCond
         complaints << fieldComplaint(u"宜忌", suitability, u"请选择“宜”或“忌”");
     checked.avoid = suitability == u"忌";
     checked.huangdaoOnly = conditions.huangdaoOnly;
+    checked.startsOnClockToday = conditions.startsOnClockToday;
 
     for (const BirthTexts& texts : conditions.persons) {
         auto birth = checkBirth(texts);

@@ -21,6 +21,7 @@ struct CheckedConditions {
     QList<Birth> persons;
     QString excludedDirections; // among 东南西北, in that order, each once
     bool huangdaoOnly = false;
+    bool startsOnClockToday = true;
 };
 
 std::variant<CheckedConditions, QStringList> checkConditions(const DaySearchConditions& conditions);

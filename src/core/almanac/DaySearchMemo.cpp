@@ -77,10 +77,14 @@ bool isOneRun(const QList<QDate>& days)
 
 QString closingLine(const CheckedConditions& conditions, const SearchOutcome& outcome)
 {
-    if (outcome.days.isEmpty())
-        return QStringLiteral("%1 至 %2 之间没有%3且合乎以上条件的日子。日子从本机系统时间的今天算起，"
-                              "如查询不到数据请检测系统时间是否正确，或联系我们给你查明原因。")
-            .arg(isoDate(outcome.first), isoDate(outcome.last), wanted(conditions));
+    if (outcome.days.isEmpty()) {
+        const QString none = QStringLiteral("%1 至 %2 之间没有%3且合乎以上条件的日子。")
+                                 .arg(isoDate(outcome.first), isoDate(outcome.last), wanted(conditions));
+        if (!conditions.startsOnClockToday)
+            return none;
+        return none + QStringLiteral("日子从本机系统时间的今天算起，如查询不到数据请检测系统时间是否正确，"
+                                     "或联系我们给你查明原因。");
+    }
     QString line = QStringLiteral("共找到 %1 天。").arg(outcome.days.size());
     if (conditions.persons.isEmpty())
         return line;

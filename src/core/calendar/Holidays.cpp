@@ -1,7 +1,9 @@
 #include "core/calendar/Holidays.h"
 
+#include "core/data/DamagedRecord.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
+#include "core/data/ShownText.h"
 
 namespace lumora {
 namespace {
@@ -9,6 +11,8 @@ namespace {
 constexpr QStringView kOffMark = u"休";
 constexpr QStringView kWorkdayMark = u"班";
 
+constexpr QStringView kTable = u"holidays";
+enum Column { Date, Kind, Name };
 constexpr QStringView kDaysSql = u"select gn, kind, name from holidays where gn >= #%1# and gn <= #%2# order by gn";
 constexpr QStringView kYearsSql = u"select min(gn), max(gn) from holidays";
 
@@ -17,14 +21,25 @@ QString sqlDate(const QDate& date)
     return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
+// A damaged row stops the reading: a day shown without its name or mark, or a name that
+// would break the line of `holidays` or a feed's SUMMARY, is worse than no answer.
 HolidayDay dayOf(const Query& query)
 {
-    const QString dateText = query.text(0);
+    const QString dateText = query.text(Date);
     const QDate date = QDate::fromString(dateText, Qt::ISODate);
-    const QString mark = query.text(1);
-    if (!date.isValid() || (mark != kOffMark && mark != kWorkdayMark))
-        throw Error(QStringLiteral("节假日数据有误：%1 %2").arg(dateText, mark));
-    return HolidayDay{date, mark == kOffMark ? HolidayKind::Off : HolidayKind::Workday, query.text(2)};
+    if (!date.isValid())
+        throw Error(QStringLiteral("节假日数据中的日期“%1”无效").arg(shownText(dateText)));
+    const QString record = QStringLiteral("节假日数据中 %1 的记录").arg(dateText);
+    requireValues(query, record, kTable);
+    const QString mark = query.text(Kind);
+    if (mark != kOffMark && mark != kWorkdayMark)
+        throw Error(damagedRecordMessage(record, kTable, {QStringLiteral("kind")},
+                                         QStringLiteral("是“%1”，不是“休”或“班”").arg(shownText(mark))));
+    const QString name = query.text(Name);
+    if (name.isEmpty() || holdsControlCharacter(name))
+        throw Error(damagedRecordMessage(record, kTable, {QStringLiteral("name")},
+                                         name.isEmpty() ? QStringView(u"是空的") : QStringView(u"含有控制字符")));
+    return HolidayDay{date, mark == kOffMark ? HolidayKind::Off : HolidayKind::Workday, name};
 }
 
 } // namespace

@@ -33,7 +33,8 @@ QString holidayMark(HolidayKind kind);
 QString holidayTitle(const HolidayDay& day);
 
 // The listed days between first and last, both included, in date order. Throws
-// lumora::Error when the data file fails or holds a kind other than 休 and 班.
+// lumora::Error when the data file fails or a row is damaged: a field without a value, a
+// kind other than 休 and 班, a name empty or holding a control character.
 QList<HolidayDay> queryHolidays(Query& query, const QDate& first, const QDate& last);
 // The same by date, for looking days up.
 QMap<QDate, HolidayDay> queryHolidayMap(Query& query, const QDate& first, const QDate& last);

@@ -322,9 +322,15 @@ void Query::open()
         if (query_->exec()) {
             columns_ = query_->record(); // built anew by every record() call
             hasRow_ = query_->next();
-            return;
+            if (hasRow_ || query_->lastError().type() == QSqlError::NoError)
+                return;
         }
     }
+    fail();
+}
+
+void Query::fail()
+{
     const QString failure = failureMessage(path_, query_->lastError());
     DataConnection::forget(connection_);
     disconnect();
@@ -338,7 +344,13 @@ bool Query::hasRow() const
 
 bool Query::next()
 {
-    hasRow_ = hasRow_ && query_->next();
+    if (!hasRow_)
+        return false;
+    hasRow_ = query_->next();
+    // A page that cannot be read ends the rows as the last row would; only the error
+    // tells them apart.
+    if (!hasRow_ && query_->lastError().type() != QSqlError::NoError)
+        fail();
     return hasRow_;
 }
 

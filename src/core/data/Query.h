@@ -32,7 +32,8 @@ public:
     // True when the last open() returned a row.
     bool hasRow() const;
     // Moves to the next row of the result: true when there is one, else the query holds
-    // no current row any more.
+    // no current row any more. Throws lumora::Error, as open() does, when the rest of the
+    // result cannot be read (a damaged page).
     bool next();
     // The current row's column, trimmed. Throws lumora::Error for an unknown column.
     QString text(const QString& column) const;
@@ -63,6 +64,9 @@ public:
     static SqliteStatement toSqlite(const QString& accessSql);
 
 private:
+    // Throws lumora::Error for the statement's error, and lets go of the connection.
+    [[noreturn]] void fail();
+
     QString connectionString_;
     QString sql_;
     QString path_; // of the data file, for messages

@@ -2,7 +2,8 @@
 // Files written whole or not at all: the bytes go to a temporary file in the target's
 // folder, which takes the target's name only once every byte is on disk. On any failure
 // the temporary file is removed, a file already at the name keeps its contents, and a
-// lumora::Error says which file or folder it was and that nothing was saved.
+// lumora::Error says which file or folder it was and that nothing was saved. A name is
+// written by its bytes (LocalPath.h), so one that is not UTF-8 names its own file.
 
 #include <QByteArray>
 #include <QString>

@@ -32,4 +32,33 @@ QString shownText(const QString& text)
     return shown;
 }
 
+bool isControlCharacter(char32_t codePoint)
+{
+    if (QChar::isSurrogate(codePoint))
+        return true;
+    switch (QChar::category(codePoint)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool holdsControlCharacter(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t codePoint = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (isControlCharacter(codePoint))
+            return true;
+    }
+    return false;
+}
+
 } // namespace lumora

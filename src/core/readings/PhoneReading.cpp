@@ -1,5 +1,6 @@
 #include "core/readings/PhoneReading.h"
 
+#include "core/data/DamagedRecord.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
 #include "core/data/ShownText.h"
@@ -56,6 +57,7 @@ std::optional<PhoneReading> queryPhoneReading(Query& query, const QString& key)
     query.open();
     if (!query.hasRow())
         return std::nullopt;
+    requireValues(query, QStringLiteral("dream.dll 中键 %1 的手机号码解读").arg(key), u"shouji");
     return PhoneReading{query.text(0), query.text(1), query.text(2)};
 }
 

@@ -40,7 +40,7 @@ struct PhoneReading {
 };
 
 // Runs the key's query on `query` (connection text already set); nothing when there is no
-// row; throws lumora::Error when the data file fails.
+// row; throws lumora::Error when the data file fails or the row lost a value.
 std::optional<PhoneReading> queryPhoneReading(Query& query, const QString& key);
 
 } // namespace lumora

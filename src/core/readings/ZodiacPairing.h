@@ -37,7 +37,8 @@ struct PairingRow {
 };
 
 // Runs the pair's query on `query` (connection text already set) and closes it; nothing
-// when there is no row; throws lumora::Error when the data file fails.
+// when there is no row; throws lumora::Error when the data file fails or the row lost a
+// value.
 std::optional<PairingRow> queryPairing(Query& query, const QString& man, const QString& woman);
 
 // The memo's lines: "鼠和牛配对结果如下:", two empty lines, then each content that is not
