@@ -1,5 +1,5 @@
 -- The almanac data file: one row per day, the double-hours of each day's 干支, the further
--- facts of each day, and the zodiac pairing texts.
+-- facts of each day, and the zodiac, star-sign and blood-type pairing texts.
 CREATE TABLE lumora (
   gn TEXT PRIMARY KEY,
   nn TEXT, suici TEXT, tszf TEXT, wuhang TEXT, cong TEXT,
@@ -29,4 +29,19 @@ CREATE TABLE shuxianglove (
 -- make-up workday (班) with the name of its holiday.
 CREATE TABLE holidays (
   gn TEXT PRIMARY KEY, kind TEXT, name TEXT
+);
+-- The twelve star signs in zodiac order from 白羊: element, quality and usual dates (MM-DD).
+CREATE TABLE starsigns (
+  no INTEGER PRIMARY KEY, sign TEXT, element TEXT, quality TEXT, datefrom TEXT, dateto TEXT
+);
+-- A reading for each unordered pair of star signs, sign a no later than b in zodiac order:
+-- the verdict 1 to 5, the elements' relation and the text.
+CREATE TABLE starsignpairs (
+  a TEXT, b TEXT, verdict INTEGER, elements TEXT, reading TEXT,
+  PRIMARY KEY (a, b)
+);
+-- A reading for each unordered pair of blood types, a no later than b in the order A B O AB.
+CREATE TABLE bloodtypepairs (
+  a TEXT, b TEXT, verdict INTEGER, reading TEXT,
+  PRIMARY KEY (a, b)
 );
