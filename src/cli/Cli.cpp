@@ -177,7 +177,7 @@ constexpr std::array kExitStatuses{
     ExitRow{ExitOk,          u"done"},
     ExitRow{ExitBadInput,    u"bad input; the complaint is on standard error"},
     ExitRow{ExitDataFile,    u"a data file is missing or unreadable, or a record in it that the command reads is damaged"},
-    ExitRow{ExitNotFound,    u"no entry for that day, phone key or pair of animals, a date outside {first} to {last}, "
+    ExitRow{ExitNotFound,    u"no entry for that day, phone key or pair of animals, star signs or blood types, a date outside {first} to {last}, "
                              u"or a search span reaching past the almanac data (the search's lines are printed all the same)"},
     ExitRow{ExitWriteFailed, u"the output could not be written"},
 };
@@ -231,6 +231,15 @@ constexpr std::array kCommands{
             kSearchOptions, {}, &cli::search},
     Command{u"pair", u"MAN WOMAN", u"the zodiac pairing of a man's and a woman's animal, from VeltaBirth.dll",
             u"MAN, WOMAN: a zodiac animal each, one character: {animals}", {}, {}, &cli::pair},
+    Command{u"signs", u"SIGN-OR-DATE SIGN-OR-DATE",
+            u"the star-sign pairing of two signs, or of the signs of two birthdays, from VeltaBirth.dll",
+            u"SIGN-OR-DATE: a star sign, 座 optional: {signs}; or a birthday as one argument, YYYY-MM-DD or "
+            u"'YYYY-MM-DD HH:MM' (any one-argument form of a date), its sign by the calendar's table. Within a "
+            u"day of the Sun's entry into a sign the memo gives that moment, and with a birth time the Sun's sign "
+            u"then, in Beijing time, for 1800 to 2200",
+            {}, {}, &cli::signs},
+    Command{u"blood", u"TYPE TYPE", u"the blood-type pairing of two blood types, from VeltaBirth.dll",
+            u"TYPE: {bloodTypes}, in either case, 型 optional", {}, {}, &cli::blood},
     Command{u"holidays", u"YEAR [TO_YEAR]",
             u"the official holidays of YEAR, or of the years YEAR to TO_YEAR: their days off and make-up workdays, "
             u"in date order",
@@ -272,11 +281,13 @@ constexpr QStringView kSkyNote =
 // {forms} the date forms, {first} and {last} the first and last day of the almanac,
 // {tableFirst} and {tableLast} those of the lunar tables,
 // {computedFirst} and {computedLast} (…Year: their years) those of the computed calendar,
-// {animals} the zodiac animals.
+// {animals} the zodiac animals, {signs} the star signs, {bloodTypes} the blood types.
 QString filledIn(QStringView note)
 {
     return note.toString()
         .replace(QStringLiteral("{animals}"), cli::animalList())
+        .replace(QStringLiteral("{signs}"), cli::starSignList())
+        .replace(QStringLiteral("{bloodTypes}"), cli::bloodTypeList())
         .replace(QStringLiteral("{sky}"), kSkyNote.toString())
         .replace(QStringLiteral("{computedEntries}"), kComputedEntriesNote.toString())
         .replace(QStringLiteral("{years}"), kYearsNote.toString())

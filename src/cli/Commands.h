@@ -55,6 +55,8 @@ int netname(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int bodysign(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int search(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int pair(const Invocation& invocation, QTextStream& out, QTextStream& err);
+int signs(const Invocation& invocation, QTextStream& out, QTextStream& err);
+int blood(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int ics(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int anniversary(const Invocation& invocation, QTextStream& out, QTextStream& err);
@@ -69,5 +71,9 @@ QString outsideComputedComplaint(QStringView what);
 
 // The twelve zodiac animals as `pair` takes them, "鼠 牛 … 猪".
 QString animalList();
+// The twelve star signs as `signs` takes them, "白羊 金牛 … 双鱼", and the blood types as
+// `blood` takes them, "A B O AB".
+QString starSignList();
+QString bloodTypeList();
 
 } // namespace lumora::cli

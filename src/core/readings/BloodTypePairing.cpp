@@ -9,9 +9,8 @@ std::optional<int> bloodTypeOfName(QStringView name)
 {
     if (name.endsWith(u'型'))
         name.chop(1);
-    const auto found = std::find_if(kBloodTypes.begin(), kBloodTypes.end(), [name](QStringView type) {
-        return type.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    const auto found = std::find_if(kBloodTypes.begin(), kBloodTypes.end(),
+                                    [name](QStringView type) { return type.compare(name, Qt::CaseInsensitive) == 0; });
     if (found == kBloodTypes.end())
         return std::nullopt;
     return int(found - kBloodTypes.begin());

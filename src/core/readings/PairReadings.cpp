@@ -14,8 +14,8 @@ constexpr int kMostStars = 5;
 std::optional<PairReading> queryPairReading(Query& query, const PairTable& table, const QString& first,
                                             const QString& second)
 {
-    const QString columns = table.hasElements ? QStringLiteral("verdict,elements,reading")
-                                              : QStringLiteral("verdict,reading");
+    const QString columns =
+        table.hasElements ? QStringLiteral("verdict,elements,reading") : QStringLiteral("verdict,reading");
     query.close();
     query.setSql(QStringLiteral("select %1 from %2 where a = %3 and b = %4")
                      .arg(columns, table.name.toString(), Query::quoted(first), Query::quoted(second)));

@@ -19,9 +19,9 @@ struct PairReading {
 
 // Where a kind of pairing keeps its readings.
 struct PairTable {
-    QStringView name;     // "starsignpairs"
-    bool hasElements;     // whether its rows hold the elements' relation
-    QStringView noun;     // how the damaged-record message names a pair's kind: "星座"
+    QStringView name; // "starsignpairs"
+    bool hasElements; // whether its rows hold the elements' relation
+    QStringView noun; // how the damaged-record message names a pair's kind: "星座"
 };
 
 inline constexpr PairTable kStarSignPairs{u"starsignpairs", true, u"星座"};

@@ -30,7 +30,8 @@ QString sideLine(QStringView name, const SignSide& side, const StarSignTable& si
 // "　　生于 2024年3月20日 12:00。太阳于 3月20日 11:06 入白羊，出生时太阳已在白羊座。"
 QString birthLine(const QDate& birthday, const std::optional<QTime>& birthTime)
 {
-    QString line = kIndent.toString() + QStringLiteral("生于 %1年%2月%3日").arg(birthday.year()).arg(birthday.month()).arg(birthday.day());
+    QString line = kIndent.toString() +
+                   QStringLiteral("生于 %1年%2月%3日").arg(birthday.year()).arg(birthday.month()).arg(birthday.day());
     if (birthTime)
         line += u' ' + birthTime->toString(QStringLiteral("HH:mm"));
     line += u'。';
