@@ -193,6 +193,10 @@ private Q_SLOTS:
         row("嫁娶吉日 menu", "DaysMenu", "嫁娶吉日", "modal TFrmJihunDay 结婚吉日 嫁娶吉日");
         row("生肖配对 menu", "PairingMenu", "生肖配对", "modal TFrm_SxPeid 生肖配对");
         row("生肖配对 page", "TabSheet2", "生肖配对", "modal TFrm_SxPeid 生肖配对");
+        row("星座配对 menu", "PairingMenu", "星座配对", "modal StarSignPairingWindow 星座配对");
+        row("星座配对 page", "TabSheet2", "星座配对", "modal StarSignPairingWindow 星座配对");
+        row("血型配对 menu", "PairingMenu", "血型配对", "modal BloodTypePairingWindow 血型配对");
+        row("血型配对 page", "TabSheet2", "血型配对", "modal BloodTypePairingWindow 血型配对");
         const char* const bodySigns[][2] = {{"打喷嚏占卜", "打喷嚏占卜吉凶"}, {"面热测占卜", "面热测吉凶"},
                                             {"心惊测占卜", "心惊测吉凶"},     {"犬吠测占卜", "犬吠测吉凶"},
                                             {"眼跳测占卜", "眼跳测吉凶"},     {"耳热测占卜", "耳热测吉凶"},
@@ -225,8 +229,6 @@ private Q_SLOTS:
                                              {"OmensMenu", "占灯花"},
                                              {"ChoosingMenu", "金符经"},
                                              {"ChoosingMenu", "风水择日口诀"},
-                                             {"PairingMenu", "星座配对"},
-                                             {"TabSheet2", "血型配对"},
                                              {"DreamsMenu", "周公解析"},
                                              {"TabSheet2", "解梦全书"}})
             row(QByteArray(caption).append(" (nothing) in ").append(place).constData(), place, caption, QString());

@@ -11,11 +11,13 @@
 #include "ui/forms/Opener.h"
 #include "ui/platform/Platform.h"
 #include "ui/readings/AnyNumberWindow.h"
+#include "ui/readings/BloodTypePairingWindow.h"
 #include "ui/readings/BodySignWindow.h"
 #include "ui/readings/ConceptionChartWindow.h"
 #include "ui/readings/NetNameWindow.h"
 #include "ui/readings/PhoneNumberWindow.h"
 #include "ui/readings/QQNumberWindow.h"
+#include "ui/readings/StarSignPairingWindow.h"
 #include "ui/readings/ZodiacPairingWindow.h"
 
 #include <QUrl>
@@ -90,9 +92,9 @@ constexpr std::array kCommands{
     Command{CommandId::ActivityListSearch, "ActivityListSearchCommand", u"吉日查询",  &openingActivityListSearch},
     Command{CommandId::ActivitySearch,    "ActivitySearchCommand",    nullptr,         &openingActivitySearch},
     Command{CommandId::WeddingSearch,     "WeddingSearchCommand",     u"结婚吉日",     &opening<&ShowWeddingDaySearch>},
-    Command{CommandId::StarSignPairing,   "StarSignPairingCommand",   u"星座配对",     nullptr},
+    Command{CommandId::StarSignPairing,   "StarSignPairingCommand",   u"星座配对",     &opening<&openStarSignPairingWindow>},
     Command{CommandId::ZodiacPairing,     "ZodiacPairingCommand",     u"生肖配对",     &opening<&openZodiacPairingWindow>},
-    Command{CommandId::BloodTypePairing,  "BloodTypePairingCommand",  u"血型配对",     nullptr},
+    Command{CommandId::BloodTypePairing,  "BloodTypePairingCommand",  u"血型配对",     &opening<&openBloodTypePairingWindow>},
     Command{CommandId::DreamAnalysis,     "DreamAnalysisCommand",     u"周公解析",     nullptr},
     Command{CommandId::DreamBook,         "DreamBookCommand",         u"解梦全书",     nullptr},
     Command{CommandId::Sneeze,            "SneezeCommand",            u"打喷嚏占卜",   &openingBodySign<0>},
