@@ -71,9 +71,8 @@ SignSide StarSignPairingWindow::sideOf(const PersonRow& row) const
 {
     if (!row.birthdayBox->isChecked())
         return sideOfSign(row.signList->currentIndex());
-    const SignSide side = sideOfBirth(row.birthdayEdit->date(), row.timeBox->isChecked()
-                                                                    ? std::optional<QTime>(row.timeEdit->time())
-                                                                    : std::nullopt);
+    const SignSide side = sideOfBirth(
+        row.birthdayEdit->date(), row.timeBox->isChecked() ? std::optional<QTime>(row.timeEdit->time()) : std::nullopt);
     // The list shows the sign the birthday was found to have.
     row.signList->setCurrentIndex(side.sign);
     return side;
