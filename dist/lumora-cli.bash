@@ -122,6 +122,16 @@ _lumora_cli() {
             mapfile -t COMPREPLY < <(compgen -W "鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪" -- "$cur")
         fi
         ;;
+    signs)
+        if ((arguments < 2)); then
+            mapfile -t COMPREPLY < <(compgen -W "白羊 金牛 双子 巨蟹 狮子 处女 天秤 天蝎 射手 摩羯 水瓶 双鱼" -- "$cur")
+        fi
+        ;;
+    blood)
+        if ((arguments < 2)); then
+            mapfile -t COMPREPLY < <(compgen -W "A B O AB" -- "$cur")
+        fi
+        ;;
     esac
 }
 

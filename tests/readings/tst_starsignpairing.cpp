@@ -43,10 +43,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tableSign");
         QTest::addColumn<QString>("birthLine");
         const QTime none;
-        QTest::newRow("2024 equinox, the same day")
-            << QDate(2024, 3, 20) << none << "双鱼座" << "　　生于 2024年3月20日。太阳于 3月20日 11:06 入白羊。";
-        QTest::newRow("2024 equinox, the day before")
-            << QDate(2024, 3, 19) << none << "双鱼座" << "　　生于 2024年3月19日。太阳于 3月20日 11:06 入白羊。";
+        QTest::newRow("2024 equinox, the same day") << QDate(2024, 3, 20) << none << "双鱼座"
+                                                    << "　　生于 2024年3月20日。太阳于 3月20日 11:06 入白羊。";
+        QTest::newRow("2024 equinox, the day before") << QDate(2024, 3, 19) << none << "双鱼座"
+                                                      << "　　生于 2024年3月19日。太阳于 3月20日 11:06 入白羊。";
         QTest::newRow("2025 equinox, born a minute before")
             << QDate(2025, 3, 20) << QTime(17, 0) << "双鱼座"
             << "　　生于 2025年3月20日 17:00。太阳于 3月20日 17:01 入白羊，出生时太阳在双鱼座。";
@@ -56,8 +56,8 @@ private Q_SLOTS:
         QTest::newRow("2024 December solstice")
             << QDate(2024, 12, 21) << QTime(18, 0) << "射手座"
             << "　　生于 2024年12月21日 18:00。太阳于 12月21日 17:20 入摩羯，出生时太阳在摩羯座。";
-        QTest::newRow("two days from an ingress")
-            << QDate(2024, 3, 22) << none << "白羊座" << "　　生于 2024年3月22日。";
+        QTest::newRow("two days from an ingress") << QDate(2024, 3, 22) << none << "白羊座"
+                                                  << "　　生于 2024年3月22日。";
     }
     void aBirthdayBesideTheIngressSaysItsMoment()
     {
