@@ -54,9 +54,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("complaint");
-        const QString notASign = QStringLiteral(" is neither a star sign (白羊 金牛 双子 巨蟹 狮子 处女 天秤 天蝎 射手 摩羯 "
-                                                "水瓶 双鱼, 座 optional) nor DATE[ HH:MM] (1990-05-01 or "
-                                                "'1990-05-01 13:30')\n");
+        const QString notASign =
+            QStringLiteral(" is neither a star sign (白羊 金牛 双子 巨蟹 狮子 处女 天秤 天蝎 射手 摩羯 "
+                           "水瓶 双鱼, 座 optional) nor DATE[ HH:MM] (1990-05-01 or "
+                           "'1990-05-01 13:30')\n");
         QTest::newRow("a misspelt sign") << QStringList{"signs", "魔羯", "白羊"} << "signs: '魔羯'" + notASign;
         QTest::newRow("no such day") << QStringList{"signs", "白羊", "2023-02-29"} << "signs: '2023-02-29'" + notASign;
         QTest::newRow("no such hour") << QStringList{"signs", "2024-03-20 24:00", "白羊"}
@@ -68,8 +69,8 @@ private Q_SLOTS:
                                   << "usage: lumora-cli signs SIGN-OR-DATE SIGN-OR-DATE\n";
         QTest::newRow("no blood type C") << QStringList{"blood", "C", "O"}
                                          << "blood: 'C' is not a blood type; give one of A B O AB\n";
-        QTest::newRow("a blood type's Rh") << QStringList{"blood", "A", "O+"}
-                                           << "blood: 'O+' is not a blood type; give one of A B O AB\n";
+        QTest::newRow("a blood type's Rh")
+            << QStringList{"blood", "A", "O+"} << "blood: 'O+' is not a blood type; give one of A B O AB\n";
         QTest::newRow("three types") << QStringList{"blood", "A", "B", "O"} << "usage: lumora-cli blood TYPE TYPE\n";
     }
     void badArgumentsAreRefused()
