@@ -153,6 +153,13 @@ private Q_SLOTS:
                                              << "朔:19:57:25";
         QTest::newRow("2024-01-12, neither") << "2024-01-12"
                                              << "";
+        // The official holiday closes the facts, as in the almanac window.
+        QTest::newRow("2015-10-01 day off") << "2015-10-01"
+                                            << "节假日:国庆节（休）";
+        QTest::newRow("2015-10-10 make-up workday") << "2015-10-10"
+                                                    << "节假日:国庆节（班）";
+        QTest::newRow("2026-02-17 new moon and 春节") << "2026-02-17"
+                                                      << "节假日:春节（休）";
     }
     void almanacFullNamesTermAndNewMoon()
     {
