@@ -83,15 +83,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("year");
         QTest::addColumn<double>("spread");
         QTest::newRow("2000, observed") << 2000.0 << 0.0;
-        QTest::newRow("2057") << 2057.0 << 30.7;    // 107.4 s against 76.7 s
-        QTest::newRow("2100") << 2100.0 << 109.5;   // 202.7 s against 93.2 s
-        QTest::newRow("2200") << 2200.0 << 279.1;   // 442.1 s against 163.0 s
+        QTest::newRow("2057") << 2057.0 << 30.7;  // 107.4 s against 76.7 s
+        QTest::newRow("2100") << 2100.0 << 109.5; // 202.7 s against 93.2 s
+        QTest::newRow("2200") << 2200.0 << 279.1; // 442.1 s against 163.0 s
     }
     void deltaTSpread()
     {
         QFETCH(double, year);
         QFETCH(double, spread);
-        QVERIFY2(qAbs(sky::deltaTSpreadSeconds(year) - spread) < 0.1, qPrintable(QString::number(sky::deltaTSpreadSeconds(year))));
+        QVERIFY2(qAbs(sky::deltaTSpreadSeconds(year) - spread) < 0.1,
+                 qPrintable(QString::number(sky::deltaTSpreadSeconds(year))));
     }
 
     // The note on the computed moment's line, and on the day the calendar puts it on.
@@ -110,17 +111,18 @@ private Q_SLOTS:
         QTest::newRow("2191-07-23 大暑 00:00:04")
             << QDate(2191, 7, 23) << 14 << "ΔT未定：距子夜4秒，两种ΔT预报相差267秒，或在2191-07-22"
             << "ΔT未定：距子夜4秒，两种ΔT预报相差267秒，或在2191-07-22";
-        QTest::newRow("2089-09-04 new moon 23:57:35, beyond the spread") << QDate(2089, 9, 4) << 0 << "" << "";
-        QTest::newRow("1804 七月, computed 08-06") << QDate(1804, 8, 6) << 0
-                                                   << "时人历书（时宪历）以1804-08-05为七月初一"
-                                                   << "";
-        QTest::newRow("1804-08-05, the calendar's 七月初一")
-            << QDate(1804, 8, 5) << 0 << "" << "从时人历书（时宪历）；推算之朔在1804-08-06 00:05:10";
+        QTest::newRow("2089-09-04 new moon 23:57:35, beyond the spread") << QDate(2089, 9, 4) << 0 << ""
+                                                                         << "";
+        QTest::newRow("1804 七月, computed 08-06")
+            << QDate(1804, 8, 6) << 0 << "时人历书（时宪历）以1804-08-05为七月初一"
+            << "";
+        QTest::newRow("1804-08-05, the calendar's 七月初一") << QDate(1804, 8, 5) << 0 << ""
+                                                             << "从时人历书（时宪历）；推算之朔在1804-08-06 00:05:10";
         QTest::newRow("1848 冬至, computed 12-21 23:59:34")
             << QDate(1848, 12, 21) << 24 << "时人历书（时宪历）以1848-12-22为冬至"
             << "";
-        QTest::newRow("1914-11-17, kept by the tables")
-            << QDate(1914, 11, 17) << 0 << "" << "从时人历书（北京地方平时）；推算之朔在1914-11-18 00:01:42";
+        QTest::newRow("1914-11-17, kept by the tables") << QDate(1914, 11, 17) << 0 << ""
+                                                        << "从时人历书（北京地方平时）；推算之朔在1914-11-18 00:01:42";
         QTest::newRow("1914-11-18 new moon 00:01:42")
             << QDate(1914, 11, 18) << 0 << "时人历书（北京地方平时）以1914-11-17为十月初一"
             << "";

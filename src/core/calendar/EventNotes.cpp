@@ -37,7 +37,8 @@ QString uncertaintyNote(const sky::BeijingTime& moment)
 QString keptNote(const KeptDay& kept)
 {
     return QStringLiteral("时人历书（%1）以%2为%3")
-        .arg(kept.reckoning, kept.day.toString(Qt::ISODate), kept.term == 0 ? kept.event + QStringLiteral("初一") : kept.event);
+        .arg(kept.reckoning, kept.day.toString(Qt::ISODate),
+             kept.term == 0 ? kept.event + QStringLiteral("初一") : kept.event);
 }
 
 // "从时人历书（时宪历）；推算之朔在1804-08-04 23:58:12".
