@@ -286,7 +286,7 @@ constexpr QStringView kSkyNote =
     u"nearer midnight than the two forecasts differ may fall on the other day. The note says so.";
 constexpr QStringView kEventNote =
     u"empty, or in Chinese: where the calendar of the time had another day (时人历书（时宪历）以1804-08-05为七月初一), "
-    u"where the moment lies nearer midnight than two forecasts of ΔT differ (ΔT未定：距子夜4秒，两种ΔT预报相差31秒，"
+    u"where the moment lies nearer midnight than two forecasts of ΔT differ (ΔT未定：距子夜4秒，两种ΔT预报相差32秒，"
     u"或在2057-09-28); several joined by ；";
 
 // {dates} and {computedDates} become the notes on dates within the almanac and within
