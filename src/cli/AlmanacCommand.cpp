@@ -3,6 +3,7 @@
 #include "cli/DateArguments.h"
 #include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayHours.h"
+#include "core/calendar/Holidays.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
@@ -80,12 +81,14 @@ int almanac(const Invocation& invocation, QTextStream& out, QTextStream& err)
             if (!further)
                 return noEntry(dateText, err);
             facts = std::move(further->facts);
+            // The official holiday closes the facts, as in the almanac window.
+            facts->holiday = queryHolidayTitle(query, dateOfDayText(dateText));
         }
         out << entry->overview << '\n';
         for (const QString& line : entry->memoLines)
             out << line << '\n';
         if (facts)
-            for (const QString& line : facts->lines())
+            for (const QString& line : facts->shownLines())
                 out << '\n' << line << '\n';
         return int(ExitOk);
     });

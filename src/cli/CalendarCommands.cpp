@@ -4,6 +4,7 @@
 #include "cli/DateArguments.h"
 #include "cli/HolidayNotes.h"
 #include "cli/MonthGrid.h"
+#include "core/calendar/EventNotes.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
@@ -63,8 +64,9 @@ void appendCalendarLine(DumpText& text, const QDate& date, CnDateCode code, CnDa
     text.append(tab);
     const int term = SolarTermOf(year, month, day);
     appendNumber(text, term);
-    for (const QString& field : {CnMonthName(code), CnDayName(code), CnFestival(code, nextDayCode), CnZodiacName(date),
-                                 solarTermName(term), GregFestival(day, date), ConstellationName(date)}) {
+    for (const QString& field :
+         {CnMonthName(code), CnDayName(code), CnFestival(code, nextDayCode), CnZodiacName(date), solarTermName(term),
+          GregFestival(day, date), ConstellationName(date), dayNote(date, code, term)}) {
         text.append(tab);
         appendText(text, field);
     }

@@ -59,6 +59,9 @@ constexpr std::array kCalendarColumns{
     HelpRow{u"solar_term",     u"the name of the solar term falling on the day, e.g. 雨水; empty on other days"},
     HelpRow{u"festival",       u"the Gregorian festival, e.g. 元旦节, 母亲节; empty on other days"},
     HelpRow{u"constellation",  u"the star sign, e.g. 双鱼座"},
+    HelpRow{u"note",           u"on the first day of a month and the day of a solar term: where the calendar of the time "
+                               u"had another day, or the moment lies too near midnight for the forecast of ΔT (see "
+                               u"terms); empty on other days"},
 };
 
 // The fields of an `hours` line, as DoubleHour::fields() gives them.
@@ -77,13 +80,21 @@ constexpr std::array kAlmanacOptions{
     HelpRow{u"--full", u"then the day's duty god (值神), lunar mansion (星宿) and the directions of the gods of joy, "
                        u"fortune and wealth and of the two nobles (吉神方位), each after an empty line; on the day "
                        u"of a solar term \"节气:NAME HH:MM:SS\", on the day of a new moon \"朔:HH:MM:SS\" "
-                       u"(Beijing time), likewise"},
+                       u"(Beijing time), likewise; on an official holiday \"节假日:NAME（休）\" or \"节假日:NAME（班）\" "
+                       u"last, as in the almanac window"},
 };
 
 // The fields of a `terms` line.
 constexpr std::array kTermsColumns{
     HelpRow{u"name",   u"the solar term, 小寒 … 冬至"},
     HelpRow{u"moment", u"its moment in Beijing time, YYYY-MM-DD HH:MM:SS"},
+    HelpRow{u"note",   u"{note}"},
+};
+
+// The fields of a `newmoons` line.
+constexpr std::array kNewMoonColumns{
+    HelpRow{u"moment", u"the new moon's moment in Beijing time, YYYY-MM-DD HH:MM:SS"},
+    HelpRow{u"note",   u"{note}"},
 };
 
 constexpr std::array kCalendarOptions{
@@ -201,8 +212,8 @@ constexpr std::array kCommands{
     Command{u"terms", u"FROM_YEAR [TO_YEAR]", u"the moments of the solar terms in those years, in time order",
             u"FROM_YEAR, TO_YEAR: {years}. {sky}", {}, kTermsColumns, &cli::terms},
     Command{u"newmoons", u"FROM_YEAR [TO_YEAR]",
-            u"the moments of the new moons in those years, one YYYY-MM-DD HH:MM:SS line each",
-            u"FROM_YEAR, TO_YEAR: {years}. {sky}", {}, {}, &cli::newmoons},
+            u"the moments of the new moons in those years, in time order",
+            u"FROM_YEAR, TO_YEAR: {years}. {sky}", {}, kNewMoonColumns, &cli::newmoons},
     Command{u"chart", u"", u"the boy-or-girl conception chart", {}, {}, {}, &cli::chart},
     Command{u"number", u"[--qq] [--raw] NUMBER", u"the eighty-one numerology reading of NUMBER",
             u"NUMBER: decimal digits, an optional leading minus, leading zeros allowed (kept in the echo), "
@@ -270,13 +281,26 @@ constexpr QStringView kComputedEntriesNote =
     u"The data file holds the entries of {tableFirst} to {tableLast}; the other days' entries are computed from "
     u"the day's pillars by the same rules.";
 constexpr QStringView kSkyNote =
-    u"Outside 1901 to 2050, beyond the lunar tables, the calendar is computed from the sky; solar terms and new moons "
-    u"are reckoned in Beijing time (UTC+8) throughout, while calendars before 1929 used Beijing's local mean time "
-    u"and before 1912 the Qing court's own methods, so a month or term whose moment falls within minutes of "
-    u"midnight may lie on another day in historical calendars.";
+    u"Outside 1901 to 2050, beyond the lunar tables, the calendar is computed from the sky. Solar terms and new moons "
+    u"are reckoned in Beijing standard time (UTC+8) throughout, the meridian the calendar has been reckoned for since "
+    u"1929; before that it was reckoned for Beijing's own meridian (116°25'E), where it was computed: by the Qing "
+    u"court's own methods to 1911, then in Beijing's local mean time (UTC+7:45:40). Where the calendar issued at the "
+    u"time put a month's first day or a solar term on another day, the calendar follows it: six months and 36 solar "
+    u"terms of 1800 to 1900 (Yuk Tung Liu's Chinese calendar data, tabulated from the almanacs of the time), and the "
+    u"months beginning 1914-11-17, 1916-02-03 and 1920-11-10, whose new moons fell minutes after midnight by UTC+8 "
+    u"but before it in local mean time (Yuk Tung Liu, \"Rules for the Chinese Calendar\": the 120°E meridian only "
+    u"since 1929). Beyond 2025, ΔT (TT − UT) is the forecast of F. Espenak and J. Meeus (\"Five Millennium Canon of "
+    u"Solar Eclipses\", NASA TP-2006-214141, its polynomials from 2005), joined to the observed value of 2025: 107 s "
+    u"in 2057, 203 s in 2100, 442 s in 2200, where the Swiss Ephemeris 2.10 forecasts 77, 93 and 163 s. A moment "
+    u"nearer midnight than the two forecasts differ may fall on the other day. The note says so.";
+constexpr QStringView kEventNote =
+    u"empty, or in Chinese: where the calendar of the time had another day (时人历书（时宪历）以1804-08-05为七月初一), "
+    u"where the moment lies nearer midnight than two forecasts of ΔT differ (ΔT未定：距子夜4秒，两种ΔT预报相差32秒，"
+    u"或在2057-09-28); several joined by ；";
 
 // {dates} and {computedDates} become the notes on dates within the almanac and within
 // the computed calendar, {years} that on years, {sky} that on the computed calendar,
+// {note} the NOTE column of `terms` and `newmoons`,
 // {computedEntries} that on the almanac's computed days,
 // {forms} the date forms, {first} and {last} the first and last day of the almanac,
 // {tableFirst} and {tableLast} those of the lunar tables,
@@ -289,6 +313,7 @@ QString filledIn(QStringView note)
         .replace(QStringLiteral("{signs}"), cli::starSignList())
         .replace(QStringLiteral("{bloodTypes}"), cli::bloodTypeList())
         .replace(QStringLiteral("{sky}"), kSkyNote.toString())
+        .replace(QStringLiteral("{note}"), kEventNote.toString())
         .replace(QStringLiteral("{computedEntries}"), kComputedEntriesNote.toString())
         .replace(QStringLiteral("{years}"), kYearsNote.toString())
         .replace(QStringLiteral("{computedDates}"),
@@ -367,7 +392,7 @@ void writeCommandHelp(QTextStream& out, const Command& command)
         TextRows columns;
         for (const HelpRow& column : command.columns)
             columns.append(
-                {QStringLiteral("%1 %2").arg(columns.size() + 1, 2).arg(column.name), column.meaning.toString()});
+                {QStringLiteral("%1 %2").arg(columns.size() + 1, 2).arg(column.name), filledIn(column.meaning)});
         writeRows(out, columns);
     }
 }

@@ -1,6 +1,7 @@
 #include "cli/ArgumentText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
+#include "core/calendar/EventNotes.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/sky/SkyEvents.h"
 
@@ -74,7 +75,8 @@ int terms(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return *status;
     for (int year = std::get<YearSpan>(span).from; year <= std::get<YearSpan>(span).to; ++year)
         for (const sky::SolarTermMoment& moment : sky::solarTermsOfYear(year))
-            out << solarTermName(moment.term) << '\t' << moment.time.dateTimeText() << '\n';
+            out << solarTermName(moment.term) << '\t' << moment.time.dateTimeText() << '\t'
+                << solarTermNote(moment.term, moment.time) << '\n';
     return ExitOk;
 }
 
@@ -85,7 +87,7 @@ int newmoons(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return *status;
     for (int year = std::get<YearSpan>(span).from; year <= std::get<YearSpan>(span).to; ++year)
         for (const sky::BeijingTime& moon : sky::newMoonsOfYear(year))
-            out << moon.dateTimeText() << '\n';
+            out << moon.dateTimeText() << '\t' << newMoonNote(moon) << '\n';
     return ExitOk;
 }
 

@@ -303,6 +303,13 @@ private Q_SLOTS:
         QTest::newRow("2051-03-05 惊蛰, computed")
             << QDate(2051, 3, 1) << 5 << "2051-03-05  农历辛未年正月廿三 星期日 惊蛰"
             << "惊蛰 23:21:49";
+        // The day's note on its month start or term, after the term's moment.
+        QTest::newRow("2057-09-29, a new moon 4 seconds after midnight")
+            << QDate(2057, 9, 1) << 29 << "2057-09-29  "
+            << "ΔT未定：距子夜4秒，两种ΔT预报相差32秒，或在2057-09-28";
+        QTest::newRow("1807-02-04 立春, as the Qing calendar had it")
+            << QDate(1807, 2, 1) << 4 << "1807-02-04  "
+            << "立春 00:14:28\n从时人历书（时宪历）；推算之立春在1807-02-05 00:14:28";
     }
     // Each note ends with the hint of a double-click.
     void dayCellsShowTheirNoteOnHover()
@@ -316,7 +323,8 @@ private Q_SLOTS:
         QVERIFY(cell > 0);
         for (QLabel* label : {dayLabel(window, cell), cnDayLabel(window, cell)}) {
             const QString shown = shownToolTip(label, label->rect().center());
-            // The note, the solar term's moment where there is one, then the double-click hint.
+            // The note, the solar term's moment and the day's note where there are, then the
+            // double-click hint.
             const QString hint = QStringLiteral("双击查看当日黄历");
             QVERIFY2(shown.startsWith(note) && shown.endsWith(termLine.isEmpty() ? hint : termLine + u'\n' + hint),
                      qPrintable(shown));

@@ -4,31 +4,10 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <array>
 
 using namespace lumora;
 
 namespace {
-
-// Months the tables begin a day before the computed calendar does: their new moons fell
-// minutes after midnight by UTC+8, and before midnight in Beijing's local mean time, in
-// which the almanacs of the time were reckoned (LunarCalendarTables.cpp).
-struct KeptMonth {
-    QDate tableFirstDay;
-    QDate lastDay;
-};
-const std::array kKeptMonths{
-    KeptMonth{QDate(1914, 11, 17), QDate(1914, 12, 16)}, // 十月, new moon 11-18 00:01:42
-    KeptMonth{QDate(1916, 2, 3), QDate(1916, 3, 3)},     // 正月, new moon 02-04 00:05:15
-    KeptMonth{QDate(1920, 11, 10), QDate(1920, 12, 9)},  // 十月, new moon 11-11 00:04:48
-};
-
-bool inKeptMonth(const QDate& date)
-{
-    return std::any_of(kKeptMonths.begin(), kKeptMonths.end(), [&date](const KeptMonth& month) {
-        return date >= month.tableFirstDay && date <= month.lastDay;
-    });
-}
 
 QDate solsticeOf(int year)
 {
@@ -45,19 +24,14 @@ class TestSkyCalendar : public QObject {
 
 private Q_SLOTS:
     // Every day the tables cover: the computed lunar date and solar term are the tables',
-    // save in the three months above, where the computed month starts one day later.
+    // the three months of 1914–1920 that the tables keep from the almanacs of the time
+    // included (calendar-of-the-time.tsv).
     void equalsTablesOnEveryDay()
     {
         for (QDate date(kFirstCnYear, 1, 1); date <= QDate(kLastCnYear, 12, 31); date = date.addDays(1)) {
             const QByteArray day = date.toString(Qt::ISODate).toLatin1();
             QVERIFY2(sky::skySolarTermOf(date) == SolarTermOf(date.year(), date.month(), date.day()), day);
-            if (inKeptMonth(date)) {
-                // One day behind: the tables' 初一 is the last day of the month before.
-                const int tableDay = cnDayOf(CnDateOf(date));
-                const int skyDay = cnDayOf(sky::skyCnDateOf(date));
-                QVERIFY2(tableDay == 1 ? skyDay >= 29 : skyDay == tableDay - 1, day);
-            } else
-                QVERIFY2(sky::skyCnDateOf(date) == CnDateOf(date), day);
+            QVERIFY2(sky::skyCnDateOf(date) == CnDateOf(date), day);
         }
     }
 

@@ -73,35 +73,36 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("out");
 
-        QTest::newRow("2015-02-19 春节 on 雨水")
-            << QStringList{"calendar", "2015-02-19"} << "2015-02-19\t101\t4\t正月\t初一\t春节\t未羊\t雨水\t\t双鱼座\n";
+        QTest::newRow("2015-02-19 春节 on 雨水") << QStringList{"calendar", "2015-02-19"}
+                                                 << "2015-02-19\t101\t4\t正月\t初一\t春节\t未羊\t雨水\t\t双鱼座\t\n";
         QTest::newRow("2020-05-22 to 2020-05-23 into a leap month")
             << QStringList{"calendar", "2020-05-22", "2020-05-23"}
-            << "2020-05-22\t430\t0\t四月\t三十\t\t子鼠\t\t\t双子座\n"
-               "2020-05-23\t-401\t0\t闰四\t初一\t\t子鼠\t\t\t双子座\n";
+            << "2020-05-22\t430\t0\t四月\t三十\t\t子鼠\t\t\t双子座\t\n"
+               "2020-05-23\t-401\t0\t闰四\t初一\t\t子鼠\t\t\t双子座\t\n";
         QTest::newRow("2015-05-10 母亲节")
-            << QStringList{"calendar", "2015-05-10"} << "2015-05-10\t322\t0\t三月\t廿二\t\t未羊\t\t母亲节\t金牛座\n";
-        QTest::newRow("2015 2 19 as three arguments") << QStringList{"calendar", "2015", "2", "19"}
-                                                      << "2015-02-19\t101\t4\t正月\t初一\t春节\t未羊\t雨水\t\t双鱼座\n";
+            << QStringList{"calendar", "2015-05-10"} << "2015-05-10\t322\t0\t三月\t廿二\t\t未羊\t\t母亲节\t金牛座\t\n";
+        QTest::newRow("2015 2 19 as three arguments")
+            << QStringList{"calendar", "2015", "2", "19"}
+            << "2015-02-19\t101\t4\t正月\t初一\t春节\t未羊\t雨水\t\t双鱼座\t\n";
         QTest::newRow("2020 5 22 to 2020 05 23 as six arguments")
             << QStringList{"calendar", "2020", "5", "22", "2020", "05", "23"}
-            << "2020-05-22\t430\t0\t四月\t三十\t\t子鼠\t\t\t双子座\n"
-               "2020-05-23\t-401\t0\t闰四\t初一\t\t子鼠\t\t\t双子座\n";
+            << "2020-05-22\t430\t0\t四月\t三十\t\t子鼠\t\t\t双子座\t\n"
+               "2020-05-23\t-401\t0\t闰四\t初一\t\t子鼠\t\t\t双子座\t\n";
         QTest::newRow("2050-12-31, the tables' last day")
-            << QStringList{"calendar", "2050-12-31"} << "2050-12-31\t1118\t0\t冬月\t十八\t\t午马\t\t\t摩羯座\n";
+            << QStringList{"calendar", "2050-12-31"} << "2050-12-31\t1118\t0\t冬月\t十八\t\t午马\t\t\t摩羯座\t\n";
         // 大雪 1917 at 00:00:59 Beijing time: on the 8th, the day the almanac's month pillar turns.
         QTest::newRow("1917-12-08 大雪") << QStringList{"calendar", "1917-12-08"}
-                                         << "1917-12-08\t1024\t23\t十月\t廿四\t\t巳蛇\t大雪\t\t射手座\n";
+                                         << "1917-12-08\t1024\t23\t十月\t廿四\t\t巳蛇\t大雪\t\t射手座\t\n";
         // Beyond the tables, computed.
         // The Gregorian 元旦节 only from 1912.
         QTest::newRow("1800-01-01, the first computed day")
-            << QStringList{"calendar", "1800-01-01"} << "1800-01-01\t1207\t0\t腊月\t初七\t\t未羊\t\t\t摩羯座\n";
+            << QStringList{"calendar", "1800-01-01"} << "1800-01-01\t1207\t0\t腊月\t初七\t\t未羊\t\t\t摩羯座\t\n";
         QTest::newRow("2200-12-31, the last computed day")
-            << QStringList{"calendar", "2200-12-31"} << "2200-12-31\t1125\t0\t冬月\t廿五\t\t子鼠\t\t\t摩羯座\n";
+            << QStringList{"calendar", "2200-12-31"} << "2200-12-31\t1125\t0\t冬月\t廿五\t\t子鼠\t\t\t摩羯座\t\n";
         QTest::newRow("2058-05-21 to 22 into a computed leap month")
             << QStringList{"calendar", "2058-05-21", "2058-05-22"}
-            << "2058-05-21\t429\t10\t四月\t廿九\t\t寅虎\t小满\t\t双子座\n"
-               "2058-05-22\t-401\t0\t闰四\t初一\t\t寅虎\t\t\t双子座\n";
+            << "2058-05-21\t429\t10\t四月\t廿九\t\t寅虎\t小满\t\t双子座\t\n"
+               "2058-05-22\t-401\t0\t闰四\t初一\t\t寅虎\t\t\t双子座\t\n";
     }
     void calendarLines()
     {
@@ -122,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(lines.first().startsWith(QStringLiteral("1901-01-01\t1111\t")));
         QVERIFY(lines.last().startsWith(QStringLiteral("2050-12-31\t1118\t")));
         for (const QString& line : lines)
-            QCOMPARE(line.count(u'\t'), 9);
+            QCOMPARE(line.count(u'\t'), 10);
     }
 
     // One line per term or new moon, in time order, in Beijing time.
@@ -132,15 +133,45 @@ private Q_SLOTS:
         QCOMPARE(terms.status, int(ExitOk));
         const QStringList termLines = terms.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(termLines.size(), 48);
-        QCOMPARE(termLines[2], QStringLiteral("立春\t2024-02-04 16:27:08"));
+        QCOMPARE(termLines[2], QStringLiteral("立春\t2024-02-04 16:27:08\t"));
         QVERIFY(termLines[47].startsWith(QStringLiteral("冬至\t2025-12-21 ")));
 
         const CliRun moons = run({"newmoons", "2024"});
         QCOMPARE(moons.status, int(ExitOk));
         const QStringList moonLines = moons.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(moonLines.size(), 13);
-        QCOMPARE(moonLines.first(), QStringLiteral("2024-01-11 19:57:25"));
-        QCOMPARE(moonLines.last(), QStringLiteral("2024-12-31 06:26:48"));
+        QCOMPARE(moonLines.first(), QStringLiteral("2024-01-11 19:57:25\t"));
+        QCOMPARE(moonLines.last(), QStringLiteral("2024-12-31 06:26:48\t"));
+    }
+
+    // The NOTE column: the calendar of the time, and moments too near midnight for ΔT.
+    void notedLines_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("line");
+        const QString uncertain = QStringLiteral("ΔT未定：距子夜4秒，两种ΔT预报相差32秒，或在2057-09-28");
+        QTest::newRow("newmoons 2057") << QStringList{"newmoons", "2057"} << "2057-09-29 00:00:04\t" + uncertain;
+        QTest::newRow("calendar 2057-09-29") << QStringList{"calendar", "2057-09-29"}
+                                             << "2057-09-29\t901\t0\t九月\t初一\t\t丑牛\t\t\t天秤座\t" + uncertain;
+        QTest::newRow("newmoons 1914, the almanac's local mean time")
+            << QStringList{"newmoons", "1914"} << "1914-11-18 00:01:42\t时人历书（北京地方平时）以1914-11-17为十月初一";
+        QTest::newRow("newmoons 1916") << QStringList{"newmoons", "1916"}
+                                       << "1916-02-04 00:05:15\t时人历书（北京地方平时）以1916-02-03为正月初一";
+        QTest::newRow("newmoons 1920") << QStringList{"newmoons", "1920"}
+                                       << "1920-11-11 00:04:48\t时人历书（北京地方平时）以1920-11-10为十月初一";
+        QTest::newRow("terms 1807, the Qing calendar")
+            << QStringList{"terms", "1807"} << "立春\t1807-02-05 00:14:28\t时人历书（时宪历）以1807-02-04为立春";
+        QTest::newRow("calendar 1807-02-04")
+            << QStringList{"calendar", "1807-02-04"}
+            << "1807-02-04\t1227\t3\t腊月\t廿七\t\t寅虎\t立春\t\t水瓶座\t从时人历书（时宪历）；推算之立春在1807-02-05 00:14:28";
+    }
+    void notedLines()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, line);
+        const CliRun result = run(args);
+        QCOMPARE(result.status, int(ExitOk));
+        QVERIFY2(result.out.split(u'\n').contains(line), qPrintable(result.out));
     }
 
     void almanacFullNamesTermAndNewMoon_data()
@@ -153,6 +184,13 @@ private Q_SLOTS:
                                              << "朔:19:57:25";
         QTest::newRow("2024-01-12, neither") << "2024-01-12"
                                              << "";
+        // The official holiday closes the facts, as in the almanac window.
+        QTest::newRow("2015-10-01 day off") << "2015-10-01"
+                                            << "节假日:国庆节（休）";
+        QTest::newRow("2015-10-10 make-up workday") << "2015-10-10"
+                                                    << "节假日:国庆节（班）";
+        QTest::newRow("2026-02-17 new moon and 春节") << "2026-02-17"
+                                                      << "节假日:春节（休）";
     }
     void almanacFullNamesTermAndNewMoon()
     {
@@ -174,7 +212,7 @@ private Q_SLOTS:
         const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QStringLiteral("date\tlunar_code\tterm_number\tlunar_month\tlunar_day\t"
-                                          "lunar_festival\tzodiac\tsolar_term\tfestival\tconstellation"));
+                                          "lunar_festival\tzodiac\tsolar_term\tfestival\tconstellation\tnote"));
         QCOMPARE(lines[0].count(u'\t'), lines[1].count(u'\t'));
         QCOMPARE(run({"calendar", "2015-02-19", "--header"}).out, result.out);
 

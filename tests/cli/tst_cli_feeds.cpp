@@ -413,7 +413,10 @@ void TestCliFeeds::feedMatchesCalendar()
         termMoments << event.summary + u'\t' + beijing.toString(u"yyyy-MM-dd HH:mm:ss");
     }
     QCOMPARE(termDays, terms);
-    QCOMPARE(termMoments, linesOf(run({"terms", "2020"}).out));
+    QStringList printedMoments; // NAME and MOMENT, the note left out
+    for (const QString& line : linesOf(run({"terms", "2020"}).out))
+        printedMoments << line.section(u'\t', 0, 1);
+    QCOMPARE(termMoments, printedMoments);
 
     QStringList holidays;
     for (const QString& line : linesOf(run({"holidays", "2020"}).out)) {

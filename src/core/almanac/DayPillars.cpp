@@ -1,8 +1,8 @@
 #include "core/almanac/DayPillars.h"
 
 #include "core/calendar/LunarCalendar.h"
+#include "core/calendar/SkyCalendar.h"
 #include "core/calendar/StemBranch.h"
-#include "core/sky/SkyEvents.h"
 #include "core/sky/YearMemo.h"
 
 #include <array>
@@ -18,9 +18,9 @@ using JieDays = std::array<int, 12>;
 JieDays jieDaysOf(int year)
 {
     JieDays days{};
-    for (const sky::SolarTermMoment& moment : sky::solarTermsOfYear(year))
-        if (moment.term % 2 == 1)
-            days[static_cast<std::size_t>(moment.time.date.month() - 1)] = moment.time.date.day();
+    for (const sky::TermDay& term : sky::termDaysOfYear(year))
+        if (term.term % 2 == 1)
+            days[static_cast<std::size_t>(term.day.month() - 1)] = term.day.day();
     return days;
 }
 

@@ -2,7 +2,8 @@
 // A day's three pillars (year, month and day 干支) as the almanac reckons them:
 // - the day: the unbroken sixty-day cycle;
 // - the month: by 节 — a day on which a 节 (小寒, 立春, … 大雪) falls belongs wholly to the
-//   new month, whatever its hour; the 节 days come from the sky engine (SkyEvents.h);
+//   new month, whatever its hour; the 节 days are the calendar's (SkyCalendar.h): from the
+//   sky engine, or as the calendar of the time had them;
 // - the year (岁次): the lunar year, which changes at 正月初一.
 
 #include <QDate>

@@ -24,8 +24,8 @@ namespace {
 //   program reckons throughout and the almanac changes its month pillar that day; in
 //   Beijing's local mean time of the day it fell at 23:46 on 12-07.
 // Three months are kept as the almanacs of their time gave them, reckoned in Beijing's
-// local mean time (UTC+7:45:40): their new moons fell minutes after midnight by UTC+8, so
-// the computed calendar begins them a day later (SkyCalendar.h):
+// local mean time (UTC+7:45:40): their new moons fell minutes after midnight by UTC+8, and
+// the computed calendar keeps them too (calendar-of-the-time.tsv):
 //   十月 1914 on 11-17 (new moon 11-18 00:01:42 UTC+8), 正月 1916 on 02-03 (02-04
 //   00:05:15), 十月 1920 on 11-10 (11-11 00:04:48).
 

@@ -1,5 +1,6 @@
 #include "core/calendar/SkyCalendar.h"
 
+#include "core/calendar/CalendarOfTheTime.h"
 #include "core/sky/SkyEvents.h"
 #include "core/sky/YearMemo.h"
 
@@ -7,6 +8,20 @@ namespace lumora::sky {
 namespace {
 
 constexpr int kWinterSolstice = 24;
+
+// The day the calendar of the time began the month whose new moon is computed on
+// `computedDay`, and likewise for a term.
+QDate monthStartInUse(const QDate& computedDay)
+{
+    const KeptDay* kept = keptMonthStart(computedDay);
+    return kept != nullptr ? kept->day : computedDay;
+}
+
+QDate termDayInUse(int term, const QDate& computedDay)
+{
+    const KeptDay* kept = keptTerm(term, computedDay);
+    return kept != nullptr ? kept->day : computedDay;
+}
 
 QDate beijingDateOf(double jdTT)
 {
@@ -43,12 +58,12 @@ Sui computedSui(int year)
 
     QList<QDate> starts; // first days of the months, then that of the next eleventh month
     for (double moon = eleventhBefore; moon < eleventh + 1.0; moon = newMoonJulianDayTT(moon + kMeanSynodicMonth))
-        starts.append(beijingDateOf(moon));
+        starts.append(monthStartInUse(beijingDateOf(moon)));
 
     // The principal terms of the sui: 冬至 of the year before, then 大寒 … 小雪.
-    QList<QDate> principalTerms{beijingDateOf(solsticeBefore)};
+    QList<QDate> principalTerms{termDayInUse(kWinterSolstice, beijingDateOf(solsticeBefore))};
     for (int term = 2; term < kWinterSolstice; term += 2)
-        principalTerms.append(beijingDateOf(solarTermJulianDayTT(year, term)));
+        principalTerms.append(termDayInUse(term, beijingDateOf(solarTermJulianDayTT(year, term))));
 
     const qsizetype monthCount = starts.size() - 1; // 12 or 13
     Sui sui;
@@ -68,7 +83,7 @@ Sui computedSui(int year)
 // A sui takes a few dozen solutions of the series and a year's terms a few hundred
 // microseconds; walks and searches ask for the same years again and again.
 YearMemo<Sui> keptSuis(computedSui);
-YearMemo<QList<SolarTermMoment>> keptTerms(solarTermsOfYear);
+YearMemo<QList<TermDay>> keptTermDays(termDaysOfYear);
 
 bool inSkySpan(const QDate& date)
 {
@@ -80,6 +95,14 @@ bool inSkySpan(const QDate& date)
 Sui suiEndingIn(int year)
 {
     return computedSui(year);
+}
+
+QList<TermDay> termDaysOfYear(int year)
+{
+    QList<TermDay> days;
+    for (const SolarTermMoment& moment : solarTermsOfYear(year))
+        days.append({moment.term, termDayInUse(moment.term, moment.time.date)});
+    return days;
 }
 
 int skyCnDateOf(const QDate& date)
@@ -103,9 +126,9 @@ int skySolarTermOf(const QDate& date)
 {
     if (!inSkySpan(date))
         return 0;
-    for (const SolarTermMoment& moment : keptTerms(date.year()))
-        if (moment.time.date == date)
-            return moment.term;
+    for (const TermDay& term : keptTermDays(date.year()))
+        if (term.day == date)
+            return term.term;
     return 0;
 }
 

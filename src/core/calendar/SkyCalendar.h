@@ -3,6 +3,8 @@
 // in Beijing time (UTC+8):
 // - a month begins on the day of a new moon;
 // - the month holding the winter solstice (冬至) is the eleventh;
+// - where the calendar issued at the time began a month or placed a term on another day,
+//   that day (CalendarOfTheTime.h);
 // - when thirteen months run from one eleventh month to the next (a sui of 13), the first
 //   of them holding no principal term (中气: the even-numbered terms, 大寒 … 冬至) is the
 //   leap month, named after the month before it.
@@ -29,6 +31,14 @@ struct Sui {
     QDate end;
 };
 Sui suiEndingIn(int year);
+
+struct TermDay {
+    int term = 0; // 1 小寒 … 24 冬至
+    QDate day;
+};
+// The days of the 24 solar terms of `year`, in time order, as the calendar gives them;
+// empty outside kFirstSkyYear..kLastSkyYear.
+QList<TermDay> termDaysOfYear(int year);
 
 // Both answer for dates within kFirstSkyYear..kLastSkyYear, and 0 outside.
 int skyCnDateOf(const QDate& date);

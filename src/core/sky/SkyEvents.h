@@ -8,9 +8,10 @@
 // A solar term is the moment the Sun's apparent longitude reaches a multiple of 15°; a new
 // moon, the moment the Moon's apparent longitude equals the Sun's. Both are found in
 // Terrestrial Time and turned into Beijing time with ΔT (DeltaT.h), taking UTC as UT1
-// (they differ by under a second). Calendars before 1929 reckoned in Beijing's local
-// mean time (UTC+7:45:40), and before 1912 by the Qing court's own methods: a term or new
-// moon within minutes of midnight may fall on another day there.
+// (they differ by under a second). Calendars before 1929 reckoned for Beijing's meridian,
+// before 1912 by the Qing court's own methods, then in local mean time (UTC+7:45:40): a
+// term or new moon within minutes of midnight may fall on another day there, and the
+// calendar follows those days (core/calendar/CalendarOfTheTime.h).
 
 #include <QDate>
 #include <QList>

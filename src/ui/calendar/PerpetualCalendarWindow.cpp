@@ -1,5 +1,6 @@
 #include "ui/calendar/PerpetualCalendarWindow.h"
 
+#include "core/calendar/EventNotes.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/calendar/MonthSheet.h"
 #include "core/calendar/SkyFacts.h"
@@ -320,6 +321,8 @@ void PerpetualCalendarWindow::setDayNotes(const QDate& firstDay, int dayCount)
         QStringList lines = notes.value(date);
         if (const QString term = solarTermWithMoment(date); !term.isEmpty())
             lines << term;
+        if (const QString note = dayNote(date); !note.isEmpty())
+            lines << note;
         lines << kDoubleClickHint.toString();
         const QString note = lines.join(u'\n');
         const int cell = firstCell_ + day - 1;
