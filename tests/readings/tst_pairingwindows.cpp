@@ -53,7 +53,8 @@ private Q_SLOTS:
         const QStringList lines = window.resultMemo->toPlainText().split(u'\n');
         QCOMPARE(first.signList->currentText(), QStringLiteral("双鱼座"));
         QCOMPARE(lines[0], QStringLiteral("双鱼座和天秤座配对结果如下:"));
-        QCOMPARE(lines[3], QStringLiteral("　　生于 2024年3月20日 12:00。太阳于 3月20日 11:06 入白羊，出生时太阳在白羊座。"));
+        QCOMPARE(lines[3],
+                 QStringLiteral("　　生于 2024年3月20日 12:00。太阳于 3月20日 11:06 入白羊，出生时太阳在白羊座。"));
     }
 
     void theMemoPrintsAndCopies()
