@@ -94,10 +94,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("text");
-        QTest::newRow("天德 寅月 丁日") << "天德" << 2 << "丁卯" << "寅月丁日";
-        QTest::newRow("母仓 冬 申日") << "母仓" << 0 << "甲申" << "冬申日";
-        QTest::newRow("八专 any month") << "八专" << 5 << "甲寅" << "甲寅日";
-        QTest::newRow("天恩 by its gloss") << "天恩" << 7 << "甲子" << "甲子至戊辰、己卯至癸未、己酉至癸丑十五日";
+        QTest::newRow("天德 寅月 丁日") << "天德" << 2 << "丁卯"
+                                        << "寅月丁日";
+        QTest::newRow("母仓 冬 申日") << "母仓" << 0 << "甲申"
+                                      << "冬申日";
+        QTest::newRow("八专 any month") << "八专" << 5 << "甲寅"
+                                        << "甲寅日";
+        QTest::newRow("天恩 by its gloss") << "天恩" << 7 << "甲子"
+                                           << "甲子至戊辰、己卯至癸未、己酉至癸丑十五日";
     }
 
     void ruleTextNamesTheMatchingCell()

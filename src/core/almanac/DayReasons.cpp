@@ -37,7 +37,8 @@ QList<DayGod> godsOfDay(int monthBranch, int dayCycle)
     for (const QString& name : listed) {
         // A god its rule does not place on the day keeps the lists' word for it, without a rule text.
         const GodRule* rule = rules.rule(name);
-        gods << DayGod{name, rule && placed.contains(rule) ? rules.ruleText(*rule, monthBranch, dayCycle) : QString(), false};
+        gods << DayGod{name, rule && placed.contains(rule) ? rules.ruleText(*rule, monthBranch, dayCycle) : QString(),
+                       false};
     }
     for (const GodRule* rule : placed)
         if (!listed.contains(rule->name))
@@ -78,14 +79,15 @@ QString whyText(int monthBranch, int dayCycle, const QString& item)
 {
     for (const ItemReason& reason : itemReasons(monthBranch, dayCycle))
         if (reason.item == item)
-            return item + (reason.good ? QStringLiteral("：宜，因为 ") : QStringLiteral("：不宜，因为 ")) + reason.reason;
+            return item + (reason.good ? QStringLiteral("：宜，因为 ") : QStringLiteral("：不宜，因为 ")) +
+                   reason.reason;
     const QList<DayGod> gods = godsOfDay(monthBranch, dayCycle);
     QStringList said;
     for (const bool good : {true, false})
         if (const QString reason = reasonFor(good, item, gods); reason != kNoReason)
             said << reason;
-    return item + QStringLiteral("：未列入：")
-           + (said.isEmpty() ? QStringLiteral("本日神煞于此无宜无忌") : QStringLiteral("本日") + said.join(u'；'));
+    return item + QStringLiteral("：未列入：") +
+           (said.isEmpty() ? QStringLiteral("本日神煞于此无宜无忌") : QStringLiteral("本日") + said.join(u'；'));
 }
 
 } // namespace lumora

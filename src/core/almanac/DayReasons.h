@@ -15,7 +15,7 @@ namespace lumora {
 
 struct DayGod {
     QString name;
-    QString ruleText; // "寅月丁日"; empty for a god of the lists without a rule
+    QString ruleText;      // "寅月丁日"; empty for a god of the lists without a rule
     bool unlisted = false; // placed by its rule, left out of the almanac's lists
 };
 

@@ -20,8 +20,8 @@ struct GodRule {
     QString kind;  // 吉, 凶, or 建除 for the twelve officers' days (建日 … 闭日)
     QString gloss; // how a reason names the rule; empty: from the matching cell
     QString source;
-    bool everyMonth = false; // one cell for all months
-    bool bySeason = false;   // the cells of the months of a season are one
+    bool everyMonth = false;           // one cell for all months
+    bool bySeason = false;             // the cells of the months of a season are one
     std::array<QStringList, 12> cells; // by the month's branch, 0 子 … 11 亥: stems, branches or 干支
 
     bool isOfficer() const { return kind == u"建除"; }
@@ -29,8 +29,8 @@ struct GodRule {
 
 // One activity of a god's 宜 or 忌 list as the book says it, with the almanac's words for it.
 struct BookActivity {
-    QString bookWord;          // simplified: "结婚姻"
-    QStringList almanacWords;  // "嫁娶", "订盟"; empty for the court's affairs the almanac never lists
+    QString bookWord;         // simplified: "结婚姻"
+    QStringList almanacWords; // "嫁娶", "订盟"; empty for the court's affairs the almanac never lists
 };
 
 struct GodActivities {
