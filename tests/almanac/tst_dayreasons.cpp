@@ -42,8 +42,8 @@ QString godOfClause(const QString& clause, const QStringList& names)
 {
     QString found;
     for (const QString& name : names)
-        if (name.size() > found.size() && clause.startsWith(name)
-            && QStringView(QStringLiteral("（宜忌")).contains(clause.at(name.size())))
+        if (name.size() > found.size() && clause.startsWith(name) &&
+            QStringView(QStringLiteral("（宜忌")).contains(clause.at(name.size())))
             found = name;
     return found;
 }
@@ -58,14 +58,23 @@ private Q_SLOTS:
         QTest::addColumn<bool>("good");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("2021-10-01 宜嫁娶 by two gods") << "2021-10-01" << true << "嫁娶" << "四相（秋壬日）宜结婚姻；不将（酉月壬午日）宜嫁娶";
-        QTest::newRow("2021-10-01 忌入宅 for 般移") << "2021-10-01" << false << "入宅" << "大时（酉月午日）忌般移；收日（酉月午日）忌般移";
-        QTest::newRow("1950-06-15 宜嫁娶 one god, two words") << "1950-06-15" << true << "嫁娶" << "月德合（午月辛日）宜结婚姻、嫁娶";
-        QTest::newRow("2000-01-01 宜破屋 by the officer") << "2000-01-01" << true << "破屋" << "破日（子月午日）宜破屋坏垣";
-        QTest::newRow("2024-02-10 忌安葬 by 复日") << "2024-02-10" << false << "安葬" << "复日（寅月甲日）忌安葬";
-        QTest::newRow("2024-02-10 宜开光 untraced") << "2024-02-10" << true << "开光" << "无对应神煞";
-        QTest::newRow("2024-03-09 宜安葬 with a god the lists omit") << "2024-03-09" << true << "安葬" << "鸣吠（壬申日）宜安葬；天德（卯月申日，原表未列）宜安葬";
-        QTest::newRow("1800-03-10 outside the data") << "1800-03-10" << false << "嫁娶" << "月煞（卯月戌日）忌结婚姻、嫁娶";
+        QTest::newRow("2021-10-01 宜嫁娶 by two gods") << "2021-10-01" << true << "嫁娶"
+                                                       << "四相（秋壬日）宜结婚姻；不将（酉月壬午日）宜嫁娶";
+        QTest::newRow("2021-10-01 忌入宅 for 般移") << "2021-10-01" << false << "入宅"
+                                                    << "大时（酉月午日）忌般移；收日（酉月午日）忌般移";
+        QTest::newRow("1950-06-15 宜嫁娶 one god, two words") << "1950-06-15" << true << "嫁娶"
+                                                              << "月德合（午月辛日）宜结婚姻、嫁娶";
+        QTest::newRow("2000-01-01 宜破屋 by the officer") << "2000-01-01" << true << "破屋"
+                                                          << "破日（子月午日）宜破屋坏垣";
+        QTest::newRow("2024-02-10 忌安葬 by 复日") << "2024-02-10" << false << "安葬"
+                                                   << "复日（寅月甲日）忌安葬";
+        QTest::newRow("2024-02-10 宜开光 untraced") << "2024-02-10" << true << "开光"
+                                                    << "无对应神煞";
+        QTest::newRow("2024-03-09 宜安葬 with a god the lists omit")
+            << "2024-03-09" << true << "安葬"
+            << "鸣吠（壬申日）宜安葬；天德（卯月申日，原表未列）宜安葬";
+        QTest::newRow("1800-03-10 outside the data") << "1800-03-10" << false << "嫁娶"
+                                                     << "月煞（卯月戌日）忌结婚姻、嫁娶";
     }
 
     void reasonNamesTheDaysGods()
@@ -99,10 +108,13 @@ private Q_SLOTS:
                         continue;
                     for (const QString& clause : reason.reason.split(u'；')) {
                         const QString god = godOfClause(clause, names + listed);
-                        const QString where = QStringLiteral("%1月 %2 %3: %4").arg(branchName(month)).arg(cycleName(day), reason.item, clause);
+                        const QString where = QStringLiteral("%1月 %2 %3: %4")
+                                                  .arg(branchName(month))
+                                                  .arg(cycleName(day), reason.item, clause);
                         QVERIFY2(!god.isEmpty(), qPrintable(where));
                         const bool marked = clause.contains(u"原表未列");
-                        QVERIFY2(listed.contains(god) || god == officer || (marked && placed.contains(god)), qPrintable(where));
+                        QVERIFY2(listed.contains(god) || god == officer || (marked && placed.contains(god)),
+                                 qPrintable(where));
                         QVERIFY2(marked == !(listed.contains(god) || god == officer), qPrintable(where));
                     }
                 }
@@ -115,11 +127,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("in 忌") << "2021-10-01" << "入宅" << "入宅：不宜，因为 大时（酉月午日）忌般移；收日（酉月午日）忌般移";
-        QTest::newRow("in 宜") << "2000-01-01" << "破屋" << "破屋：宜，因为 破日（子月午日）宜破屋坏垣";
-        QTest::newRow("unlisted, the gods speak") << "2024-02-10" << "纳财" << "纳财：未列入：本日满日（寅月辰日）宜纳财；九空（寅月辰日）忌纳财";
-        QTest::newRow("unlisted, silent gods") << "2024-02-10" << "开光" << "开光：宜，因为 无对应神煞";
-        QTest::newRow("unlisted, no god speaks") << "2024-02-10" << "入殓" << "入殓：未列入：本日神煞于此无宜无忌";
+        QTest::newRow("in 忌") << "2021-10-01"
+                               << "入宅"
+                               << "入宅：不宜，因为 大时（酉月午日）忌般移；收日（酉月午日）忌般移";
+        QTest::newRow("in 宜") << "2000-01-01"
+                               << "破屋"
+                               << "破屋：宜，因为 破日（子月午日）宜破屋坏垣";
+        QTest::newRow("unlisted, the gods speak") << "2024-02-10"
+                                                  << "纳财"
+                                                  << "纳财：未列入：本日满日（寅月辰日）宜纳财；九空（寅月辰日）忌纳财";
+        QTest::newRow("unlisted, silent gods") << "2024-02-10"
+                                               << "开光"
+                                               << "开光：宜，因为 无对应神煞";
+        QTest::newRow("unlisted, no god speaks") << "2024-02-10"
+                                                 << "入殓"
+                                                 << "入殓：未列入：本日神煞于此无宜无忌";
     }
 
     void whyAnswersForListedAndUnlistedItems()
