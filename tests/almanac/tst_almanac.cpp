@@ -319,9 +319,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("an item of 忌") << "忌:" << "入宅" << "入宅：不宜，因为 大时（酉月午日）忌般移；收日（酉月午日）忌般移";
-        QTest::newRow("an item of 宜") << "宜:" << "嫁娶" << "嫁娶：宜，因为 四相（秋壬日）宜结婚姻；不将（酉月壬午日）宜嫁娶";
-        QTest::newRow("a god, not an item") << "吉神宜趋:" << "天恩" << "";
+        QTest::newRow("an item of 忌") << "忌:"
+                                       << "入宅"
+                                       << "入宅：不宜，因为 大时（酉月午日）忌般移；收日（酉月午日）忌般移";
+        QTest::newRow("an item of 宜") << "宜:"
+                                       << "嫁娶"
+                                       << "嫁娶：宜，因为 四相（秋壬日）宜结婚姻；不将（酉月壬午日）宜嫁娶";
+        QTest::newRow("a god, not an item") << "吉神宜趋:"
+                                            << "天恩"
+                                            << "";
     }
 
     void hoveringAListItemShowsWhyItIsThere()

@@ -70,8 +70,8 @@ private Q_SLOTS:
                                                    << "复日（寅月甲日）忌安葬";
         QTest::newRow("2024-02-10 宜开光 untraced") << "2024-02-10" << true << "开光"
                                                     << "无对应神煞";
-        QTest::newRow("2024-12-26 宜沐浴 by a rule the lists omit")
-            << "2024-12-26" << true << "沐浴" << "亥子日（子日，原表未列）宜沐浴";
+        QTest::newRow("2024-12-26 宜沐浴 by a rule the lists omit") << "2024-12-26" << true << "沐浴"
+                                                                    << "亥子日（子日，原表未列）宜沐浴";
         QTest::newRow("1800-03-10 outside the data") << "1800-03-10" << false << "嫁娶"
                                                      << "月煞（卯月戌日）忌结婚姻、嫁娶";
     }

@@ -62,16 +62,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("out");
         QTest::newRow("an item of 忌") << QStringList{"why", "2021-10-01", "入宅"}
-                                      << "入宅：不宜，因为 大时（酉月午日）忌般移；收日（酉月午日）忌般移\n";
-        QTest::newRow("an item of 宜, the date in three parts") << QStringList{"why", "2021", "10", "1", "祭祀"}
-                                                                << "祭祀：宜，因为 四相（秋壬日）宜祭祀；福生（酉月午日）宜祭祀\n";
+                                       << "入宅：不宜，因为 大时（酉月午日）忌般移；收日（酉月午日）忌般移\n";
+        QTest::newRow("an item of 宜, the date in three parts")
+            << QStringList{"why", "2021", "10", "1", "祭祀"}
+            << "祭祀：宜，因为 四相（秋壬日）宜祭祀；福生（酉月午日）宜祭祀\n";
         QTest::newRow("结婚, the button's word, for 嫁娶")
-            << QStringList{"why", "2021-10-01", "结婚"} << "嫁娶：宜，因为 四相（秋壬日）宜结婚姻；不将（酉月壬午日）宜嫁娶\n";
+            << QStringList{"why", "2021-10-01", "结婚"}
+            << "嫁娶：宜，因为 四相（秋壬日）宜结婚姻；不将（酉月壬午日）宜嫁娶\n";
         QTest::newRow("an item of neither")
             << QStringList{"why", "2021-10-01", "纳财"}
             << "纳财：未列入：本日四相（秋壬日）宜纳财；收日（酉月午日）宜纳财；大时（酉月午日）忌纳财\n";
-        QTest::newRow("诸事不宜, a mark of the day's list") << QStringList{"why", "2000-01-01", "诸事不宜"}
-                                                          << "诸事不宜：不宜，因为 无对应神煞\n";
+        QTest::newRow("诸事不宜, a mark of the day's list")
+            << QStringList{"why", "2000-01-01", "诸事不宜"} << "诸事不宜：不宜，因为 无对应神煞\n";
     }
 
     void whyAnswersOneItem()

@@ -68,7 +68,7 @@ private:
 
     Query almanacQuery_;
     ItemReasonTips* reasonTips_; // why each 宜 and 忌 item of the memo is there, on hovering it
-    QDate shownDay_; // the day of the last query, entry or not
+    QDate shownDay_;             // the day of the last query, entry or not
 };
 
 // The window opened last; cleared when any daily almanac window closes.

@@ -26,9 +26,7 @@ QString listItemAt(const QString& line, qsizetype column)
     return {};
 }
 
-ItemReasonTips::ItemReasonTips(QPlainTextEdit& memo)
-    : QObject(&memo)
-    , memo_(memo)
+ItemReasonTips::ItemReasonTips(QPlainTextEdit& memo) : QObject(&memo), memo_(memo)
 {
     memo_.viewport()->installEventFilter(this);
 }
