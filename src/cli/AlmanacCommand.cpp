@@ -1,13 +1,18 @@
+#include "cli/ArgumentText.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
+#include "core/almanac/ActivityWords.h"
 #include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayHours.h"
 #include "core/calendar/Holidays.h"
+#include "core/almanac/DayPillars.h"
+#include "core/almanac/DayReasons.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <variant>
@@ -16,10 +21,10 @@ namespace lumora::cli {
 namespace {
 
 // The day a command of the daily almanac is about, as the window's date check yields it
-// ("2015-6-9"), today's without arguments; else the exit status after the complaint.
-std::variant<QString, int> dayOf(const Invocation& invocation, QStringView command, QTextStream& err)
+// ("2015-6-9"), today's without `dateArgs`; else the exit status after the complaint.
+std::variant<QString, int> dayOf(const Invocation& invocation, QStringList dateArgs, QStringView command,
+                                 QTextStream& err)
 {
-    QStringList dateArgs = invocation.args;
     if (dateArgs.isEmpty()) {
         const QDate& today = invocation.context.today;
         dateArgs = {today.toString(u"yyyy"), today.toString(u"MM"), today.toString(u"dd")};
@@ -50,9 +55,11 @@ int noEntry(const QString& dateText, QTextStream& err)
 
 // Runs `print` on a query of the almanac data file and the day; a data file that fails is
 // reported as such.
-template <typename Print> int printDay(const Invocation& invocation, QStringView command, QTextStream& err, Print print)
+template <typename Print>
+int printDay(const Invocation& invocation, const QStringList& dateArgs, QStringView command, QTextStream& err,
+             Print print)
 {
-    const std::variant<QString, int> day = dayOf(invocation, command, err);
+    const std::variant<QString, int> day = dayOf(invocation, dateArgs, command, err);
     if (const int* status = std::get_if<int>(&day))
         return *status;
     try {
@@ -65,13 +72,40 @@ template <typename Print> int printDay(const Invocation& invocation, QStringView
     }
 }
 
+// The month's branch and the day's 干支 that decide the day's lists; nothing outside the
+// computed calendar.
+std::optional<DayPillars> pillarsOf(const QString& dateText)
+{
+    const QStringList parts = dateText.split(u'-');
+    return dayPillarsOf(QDate(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt()));
+}
+
+// One line per item of the day's lists: 宜 or 忌, the item, the gods that put it there.
+void writeReasons(const DayPillars& pillars, QTextStream& out)
+{
+    for (const ItemReason& reason : itemReasons(pillars.monthBranch(), pillars.day))
+        out << (reason.good ? QChar(u'宜') : QChar(u'忌')) << '\t' << reason.item << '\t' << reason.reason << '\n';
+}
+
+// Whether `item` is on the day's 宜 or 忌 list.
+bool listedOn(const DayPillars& pillars, const QString& item)
+{
+    for (const ItemReason& reason : itemReasons(pillars.monthBranch(), pillars.day))
+        if (reason.item == item)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int almanac(const Invocation& invocation, QTextStream& out, QTextStream& err)
 {
-    return printDay(invocation, u"almanac", err, [&](Query& query, const QString& dateText) {
+    return printDay(invocation, invocation.args, u"almanac", err, [&](Query& query, const QString& dateText) {
         const std::optional<AlmanacEntry> entry = queryDailyAlmanac(query, dateText);
         if (!entry)
+            return noEntry(dateText, err);
+        const std::optional<DayPillars> pillars = pillarsOf(dateText);
+        if (invocation.hasFlag(u"--why") && !pillars)
             return noEntry(dateText, err);
         // The further facts are looked up before anything is written, so a day that lacks
         // them prints nothing rather than half an answer.
@@ -90,13 +124,17 @@ int almanac(const Invocation& invocation, QTextStream& out, QTextStream& err)
         if (facts)
             for (const QString& line : facts->shownLines())
                 out << '\n' << line << '\n';
+        if (invocation.hasFlag(u"--why")) {
+            out << '\n';
+            writeReasons(*pillars, out);
+        }
         return int(ExitOk);
     });
 }
 
 int hours(const Invocation& invocation, QTextStream& out, QTextStream& err)
 {
-    return printDay(invocation, u"hours", err, [&](Query& query, const QString& dateText) {
+    return printDay(invocation, invocation.args, u"hours", err, [&](Query& query, const QString& dateText) {
         const std::optional<HourlyAlmanac> day = queryHourlyAlmanac(query, dateText);
         if (!day)
             return noEntry(dateText, err);
@@ -104,6 +142,32 @@ int hours(const Invocation& invocation, QTextStream& out, QTextStream& err)
             out << hour.fields().join(u'\t') << '\n';
         return int(ExitOk);
     });
+}
+
+int why(const Invocation& invocation, QTextStream& out, QTextStream& err)
+{
+    if (invocation.args.size() < 2)
+        return usageComplaint(invocation, err);
+    const QString item = activityOfCaptionWord(invocation.args.constLast().trimmed());
+    return printDay(
+        invocation, invocation.args.first(invocation.args.size() - 1), u"why", err,
+        [&](Query& query, const QString& dateText) {
+            const std::optional<DayPillars> pillars = pillarsOf(dateText);
+            if (!pillars || !queryDailyAlmanac(query, dateText))
+                return noEntry(dateText, err);
+            const QString connection = birthConnectionStringIn(invocation.context.dataFolder);
+            if (!listedOn(*pillars, item) && !almanacUsesActivity(connection, item)) {
+                err << "why: "
+                    << QCoreApplication::translate(
+                           "CliText", "%1 is no word of the almanac's 宜 and 忌 lists; the closest are: %2")
+                           .arg(shownArgument(item),
+                                closestWords(item, almanacActivities(connection), kSuggestedActivityWords).join(u'、'))
+                    << '\n';
+                return int(ExitBadInput);
+            }
+            out << whyText(pillars->monthBranch(), pillars->day, item) << '\n';
+            return int(ExitOk);
+        });
 }
 
 } // namespace lumora::cli

@@ -82,6 +82,10 @@ constexpr std::array kAlmanacOptions{
                        u"of a solar term \"节气:NAME HH:MM:SS\", on the day of a new moon \"朔:HH:MM:SS\" "
                        u"(Beijing time), likewise; on an official holiday \"节假日:NAME（休）\" or \"节假日:NAME（班）\" "
                        u"last, as in the almanac window"},
+    HelpRow{u"--why",  u"then, after an empty line, one tab-separated line per item of the 宜 and 忌 lists: 宜 or 忌, the "
+                       u"item, and the gods of the day whose lists in 协纪辨方书 卷十 name it, each with the rule that "
+                       u"places it on the day, joined by ；; 无对应神煞 where no god accounts for the item, （原表未列） "
+                       u"after a god the rules place on the day but the almanac's lists leave out"},
 };
 
 // The fields of a `terms` line.
@@ -195,8 +199,14 @@ constexpr std::array kExitStatuses{
 
 // The one table every usage text comes from.
 constexpr std::array kCommands{
-    Command{u"almanac", u"[--full] [DATE]", u"the daily almanac entry of DATE; today's without one",
+    Command{u"almanac", u"[--full] [--why] [DATE]", u"the daily almanac entry of DATE; today's without one",
             u"DATE: {dates}. {computedEntries}", kAlmanacOptions, {}, &cli::almanac},
+    Command{u"why", u"DATE ITEM", u"why ITEM is (or is not) on the 宜 or 忌 list of DATE",
+            u"DATE: {dates}. {computedEntries} ITEM: a word of the almanac's 宜 and 忌 lists (结婚 for 嫁娶); "
+            u"\"嫁娶：不宜，因为 …\" for an item of the 忌 list, \"…：宜，因为 …\" for one of the 宜 list, the "
+            u"reasons as almanac --why gives them; \"…：未列入：…\" for an item of neither, with what the day's gods "
+            u"say of it. Another word is refused with the five closest words of the lists",
+            {}, {}, &cli::why},
     Command{u"hours", u"[DATE]", u"the thirteen double-hours (时辰吉凶) of DATE, one tab-separated line each; "
                                  u"today's without DATE",
             u"DATE: {dates}. {computedEntries}", {}, kHoursColumns, &cli::hours},

@@ -45,6 +45,7 @@ int usageComplaint(const Invocation& invocation, QTextStream& err);
 
 int almanac(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int hours(const Invocation& invocation, QTextStream& out, QTextStream& err);
+int why(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int calendar(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int month(const Invocation& invocation, QTextStream& out, QTextStream& err);
 int chart(const Invocation& invocation, QTextStream& out, QTextStream& err);

@@ -19,7 +19,6 @@ namespace lumora::cli {
 namespace {
 
 constexpr QStringView kDefaultSpan = u"一月以内";
-constexpr int kSuggestedWords = 5;
 
 // "1990-05-01" or "1990-05-01 13:30", the date in any form a date argument takes; the
 // parts go to the search as typed, which checks them and names the person and the field
@@ -65,7 +64,7 @@ std::optional<QString> unknownActivity(const QString& activity, const QString& c
     const QStringList known = almanacActivities(connectionString);
     return fieldComplaint(u"吉日内容", activity,
                           QStringLiteral("黄历的宜忌里没有这个词；最接近的有：") +
-                              closestWords(activity, known, kSuggestedWords).join(u'、'));
+                              closestWords(activity, known, kSuggestedActivityWords).join(u'、'));
 }
 
 } // namespace

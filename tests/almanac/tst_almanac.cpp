@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace lumora;
@@ -310,6 +312,47 @@ private Q_SLOTS:
         QTest::keyClick(memo, Qt::Key_Backspace);
         QCOMPARE(memoLines(window), kMemo20150609);
         QVERIFY(memo->isReadOnly());
+    }
+
+    void hoveringAListItemShowsWhyItIsThere_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("an item of 忌") << "忌:"
+                                       << "入宅"
+                                       << "入宅：不宜，因为 大时（酉月午日）忌般移；收日（酉月午日）忌般移";
+        QTest::newRow("an item of 宜") << "宜:"
+                                       << "嫁娶"
+                                       << "嫁娶：宜，因为 四相（秋壬日）宜结婚姻；不将（酉月壬午日）宜嫁娶";
+        QTest::newRow("a god, not an item") << "吉神宜趋:"
+                                            << "天恩"
+                                            << "";
+    }
+
+    void hoveringAListItemShowsWhyItIsThere()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, item);
+        QFETCH(QString, tip);
+        QPointer<AlmanacWindow> window =
+            ShowDailyAlmanac(QStringLiteral("2021"), QStringLiteral("10"), QStringLiteral("1"));
+        auto* memo = control<QPlainTextEdit>(window, "Memo1");
+        const QString shown = memo->toPlainText();
+        QTextBlock block = memo->document()->firstBlock();
+        while (block.isValid() && !block.text().startsWith(line))
+            block = block.next();
+        QVERIFY(block.isValid());
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + int(block.text().indexOf(item)) + 1);
+        memo->setTextCursor(cursor);
+        memo->ensureCursorVisible();
+        const QPoint at = memo->cursorRect(cursor).center();
+        QHelpEvent hover(QEvent::ToolTip, at, memo->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(memo->viewport(), &hover);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+        QCOMPARE(memo->toPlainText(), shown);
+        QToolTip::hideText();
     }
 
     void printSendsTheMemoOnlyWhenItHasText()

@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::newRow("tomorrow") << QStringList{"almanac", "tomorrow"} << int(ExitBadInput)
                                   << "almanac: 'tomorrow' is not a date (YYYY-MM-DD or YEAR MONTH DAY)\n";
         QTest::newRow("two arguments") << QStringList{"almanac", "2015", "6"} << int(ExitBadInput)
-                                       << "usage: lumora-cli almanac [--full] [DATE]\n";
+                                       << "usage: lumora-cli almanac [--full] [--why] [DATE]\n";
         QTest::newRow("day outside the almanac") << QStringList{"almanac", "2201", "1", "1"} << int(ExitNotFound)
                                                  << "没有 2201-1-1 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）\n";
     }
@@ -202,7 +202,8 @@ private Q_SLOTS:
         QTest::newRow("--color=never --help") << QStringList{"--color=never", "--help"} << program;
         QTest::newRow("calendar --help") << QStringList{"calendar", "--help"}
                                          << "usage: lumora-cli calendar [--header] FROM [TO]";
-        QTest::newRow("almanac -h") << QStringList{"almanac", "-h"} << "usage: lumora-cli almanac [--full] [DATE]";
+        QTest::newRow("almanac -h") << QStringList{"almanac", "-h"}
+                                    << "usage: lumora-cli almanac [--full] [--why] [DATE]";
         QTest::newRow("help month") << QStringList{"help", "month"} << "usage: lumora-cli month YEAR MONTH";
         QTest::newRow("month 2051 1 --help, help first")
             << QStringList{"month", "2051", "1", "--help"} << "usage: lumora-cli month YEAR MONTH";

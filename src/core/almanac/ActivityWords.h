@@ -13,6 +13,9 @@ namespace lumora {
 inline constexpr QStringView kWeddingActivity = u"嫁娶";
 inline constexpr QStringView kWeddingCaptionWord = u"结婚";
 
+// How many of the closest known words a complaint about an unknown activity names.
+inline constexpr int kSuggestedActivityWords = 5;
+
 // The activity a caption's word stands for: 嫁娶 for 结婚, any other word itself.
 QString activityOfCaptionWord(const QString& word);
 

@@ -2,10 +2,12 @@
 
 #include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayHours.h"
+#include "core/almanac/DayPillars.h"
 #include "core/calendar/Holidays.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/PickedDate.h"
 #include "ui/almanac/HoursPanel.h"
+#include "ui/almanac/ItemReasonTips.h"
 #include "ui/forms/DateLists.h"
 #include "ui/forms/FormFonts.h"
 #include "ui/forms/FormRows.h"
@@ -145,6 +147,7 @@ AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window | kCl
 
     // Read-only, so that typing cannot change a result that is then printed.
     resultMemo = newMemo(this, QStringLiteral("Memo1"), true);
+    reasonTips_ = new ItemReasonTips(*resultMemo);
     auto* resultRow = new QHBoxLayout;
     resultRow->addWidget(newMemoGroup(this, QStringLiteral("测算结果："), resultMemo), 1);
     hoursPanel = new HoursPanel(this);
@@ -234,6 +237,7 @@ void AlmanacWindow::onQueryClicked()
     // entry, an entry, or an error (a damaged row) that the error box reports.
     overviewLabel->clear();
     resultMemo->clear();
+    reasonTips_->showDay(std::nullopt);
     hoursPanel->showDay(std::nullopt);
     runReportingErrors([&] {
         const std::optional<AlmanacEntry> entry = queryDailyAlmanac(almanacQuery_, picked->dateText);
@@ -244,6 +248,7 @@ void AlmanacWindow::onQueryClicked()
         }
         setOneLineText(*overviewLabel, entry->overview);
         resultMemo->setPlainText(entry->memoLines.join(QLatin1Char('\n')));
+        reasonTips_->showDay(dayPillarsOf(shownDay_));
     });
 }
 

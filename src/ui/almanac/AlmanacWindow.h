@@ -18,6 +18,7 @@ class QPushButton;
 namespace lumora {
 
 class HoursPanel;
+class ItemReasonTips;
 
 class AlmanacWindow : public QWidget {
     Q_OBJECT
@@ -66,7 +67,8 @@ private:
     void updateDaySteps();
 
     Query almanacQuery_;
-    QDate shownDay_; // the day of the last query, entry or not
+    ItemReasonTips* reasonTips_; // why each 宜 and 忌 item of the memo is there, on hovering it
+    QDate shownDay_;             // the day of the last query, entry or not
 };
 
 // The window opened last; cleared when any daily almanac window closes.
