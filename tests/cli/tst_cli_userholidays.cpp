@@ -113,15 +113,17 @@ private Q_SLOTS:
                                          << "'2027-10-03T08:00' is not a day written YYYY-MM-DD";
         QTest::newRow("unknown kind") << QByteArray("2027-10-03\t假\t国庆节")
                                       << "'假' is neither 休 (a day off) nor 班 (a make-up workday)";
-        QTest::newRow("control character") << QByteArray("2027-10-03\t休\t国庆\x1b[31m节")
-                                           << "the name '国庆\\x1B[31m节' holds a control character";
-        QTest::newRow("day listed twice") << QByteArray("2027-10-01\t班\t国庆节")
-                                          << "2027-10-01 is listed already, on line 1";
-        QTest::newRow("missing field") << QByteArray("2027-10-03\t休")
-                                       << "the line is not the 3 tab-separated fields DATE<TAB>休|班<TAB>NAME (fields found: 2)";
+        QTest::newRow("control character")
+            << QByteArray("2027-10-03\t休\t国庆\x1b[31m节") << "the name '国庆\\x1B[31m节' holds a control character";
+        QTest::newRow("day listed twice")
+            << QByteArray("2027-10-01\t班\t国庆节") << "2027-10-01 is listed already, on line 1";
+        QTest::newRow("missing field")
+            << QByteArray("2027-10-03\t休")
+            << "the line is not the 3 tab-separated fields DATE<TAB>休|班<TAB>NAME (fields found: 2)";
         QTest::newRow("blank name") << QByteArray("2027-10-03\t休\t ") << "the holiday's name is empty";
-        QTest::newRow("spaces for tabs") << QByteArray("2027-10-03 休 国庆节")
-                                         << "the line is not the 3 tab-separated fields DATE<TAB>休|班<TAB>NAME (fields found: 1)";
+        QTest::newRow("spaces for tabs")
+            << QByteArray("2027-10-03 休 国庆节")
+            << "the line is not the 3 tab-separated fields DATE<TAB>休|班<TAB>NAME (fields found: 1)";
         QTest::newRow("GBK") << QByteArray("2027-10-03\t休\t\xb9\xfa\xc7\xec") << "the line is not UTF-8 text";
     }
     void badLineIsNamedAndTheRestLoads()
@@ -135,7 +137,8 @@ private Q_SLOTS:
         QCOMPARE(result.err,
                  QStringLiteral("holidays: warning: %1:2: %2; the line is left out\n").arg(filePath(), complaint));
         // Every command that shows holidays says so.
-        QVERIFY(runWithFile({"month", "2027-10"}).err.contains(QStringLiteral("month: warning: %1:2: ").arg(filePath())));
+        QVERIFY(
+            runWithFile({"month", "2027-10"}).err.contains(QStringLiteral("month: warning: %1:2: ").arg(filePath())));
     }
 
     // A file saved on Windows, with a byte order mark, CR LF and notes, reads as written.

@@ -8,9 +8,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <optional>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 

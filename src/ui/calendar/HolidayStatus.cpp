@@ -53,7 +53,7 @@ QString yearRunsText(const QList<int>& years)
     QStringList runs;
     for (const HolidayYears& run : yearRuns(years))
         runs << (run.first == run.last ? QString::number(run.first)
-                                        : QStringLiteral("%1至%2").arg(run.first).arg(run.last));
+                                       : QStringLiteral("%1至%2").arg(run.first).arg(run.last));
     return runs.join(u'、');
 }
 
@@ -74,8 +74,7 @@ QString knownYearsText(const KnownHolidayYears& years, const UserHolidayFile& us
 
 } // namespace
 
-HolidayStatus holidayStatus(int shownYear, const std::optional<KnownHolidayYears>& years,
-                            const UserHolidayFile& user)
+HolidayStatus holidayStatus(int shownYear, const std::optional<KnownHolidayYears>& years, const UserHolidayFile& user)
 {
     QStringList lines;
     QStringList details;

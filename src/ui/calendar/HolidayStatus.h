@@ -19,7 +19,6 @@ struct HolidayStatus {
 
 // `years` is nothing when the shipped data could not be read: the marks are an addition,
 // and the calendar says nothing of years it cannot check.
-HolidayStatus holidayStatus(int shownYear, const std::optional<KnownHolidayYears>& years,
-                            const UserHolidayFile& user);
+HolidayStatus holidayStatus(int shownYear, const std::optional<KnownHolidayYears>& years, const UserHolidayFile& user);
 
 } // namespace lumora
