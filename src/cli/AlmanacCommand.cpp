@@ -2,12 +2,13 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
+#include "cli/HolidayNotes.h"
 #include "core/almanac/ActivityWords.h"
 #include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayHours.h"
-#include "core/calendar/Holidays.h"
 #include "core/almanac/DayPillars.h"
 #include "core/almanac/DayReasons.h"
+#include "core/calendar/HolidaySchedule.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
@@ -115,8 +116,10 @@ int almanac(const Invocation& invocation, QTextStream& out, QTextStream& err)
             if (!further)
                 return noEntry(dateText, err);
             facts = std::move(further->facts);
-            // The official holiday closes the facts, as in the almanac window.
-            facts->holiday = queryHolidayTitle(query, dateOfDayText(dateText));
+            // The official holiday closes the facts, as in the almanac window; the user's
+            // holiday file counts here too.
+            const UserHolidayFile user = readUserHolidays(invocation.context.userDataFolder, u"almanac", err);
+            facts->holiday = scheduledHolidayTitle(query, user, dateOfDayText(dateText));
         }
         out << entry->overview << '\n';
         for (const QString& line : entry->memoLines)

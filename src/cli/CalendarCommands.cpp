@@ -80,8 +80,9 @@ QMap<QDate, HolidayDay> monthHolidays(const Invocation& invocation, const QDate&
 {
     Query query;
     query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
-    noteYearsWithoutSchedule(query, firstDay, firstDay, u"month", err);
-    return queryHolidayMap(query, firstDay, firstDay.addDays(firstDay.daysInMonth() - 1));
+    const UserHolidayFile user = readUserHolidays(invocation.context.userDataFolder, u"month", err);
+    noteYearsWithoutSchedule(knownHolidayYears(query, user), user, firstDay, firstDay, u"month", err);
+    return scheduledHolidayMap(query, user, firstDay, firstDay.addDays(firstDay.daysInMonth() - 1));
 }
 
 } // namespace

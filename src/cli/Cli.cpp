@@ -217,7 +217,7 @@ constexpr std::array kCommands{
     Command{u"month", u"YEAR MONTH",
             u"a month of the perpetual calendar, today marked when in colour, 休 and 班 on official holidays",
             u"YEAR MONTH: whole numbers, leading zeros optional (2015 6, 2015 06, 2015-6, 2015-06), from "
-            u"{computedFirst} to {computedLast}. {sky}",
+            u"{computedFirst} to {computedLast}. {holidayFile} {sky}",
             {}, {}, &cli::month},
     Command{u"terms", u"FROM_YEAR [TO_YEAR]", u"the moments of the solar terms in those years, in time order",
             u"FROM_YEAR, TO_YEAR: {years}. {sky}", {}, kTermsColumns, &cli::terms},
@@ -265,11 +265,11 @@ constexpr std::array kCommands{
             u"the official holidays of YEAR, or of the years YEAR to TO_YEAR: their days off and make-up workdays, "
             u"in date order",
             u"YEAR, TO_YEAR: whole numbers; the years the data holds a schedule for are named when one is not among "
-            u"them",
+            u"them. {holidayFile}",
             {}, kHolidayColumns, &cli::holidays},
     Command{u"ics", u"[OPTIONS]",
             u"an iCalendar (RFC 5545) feed of lunar dates, festivals, solar terms (at their moments) and holidays",
-            u"DATE: YYYY-MM-DD, from {first} to {last}",
+            u"DATE: YYYY-MM-DD, from {first} to {last}. {holidayFile}",
             kIcsOptions, {}, &cli::ics},
     Command{u"anniversary", u"[OPTIONS] MONTH DAY",
             u"the Gregorian day on which a lunar MONTH and DAY falls in each lunar year: one tab-separated line "
@@ -307,6 +307,11 @@ constexpr QStringView kEventNote =
     u"empty, or in Chinese: where the calendar of the time had another day (时人历书（时宪历）以1804-08-05为七月初一), "
     u"where the moment lies nearer midnight than two forecasts of ΔT differ (ΔT未定：距子夜4秒，两种ΔT预报相差32秒，"
     u"或在2057-09-28); several joined by ；";
+constexpr QStringView kHolidayFileNote =
+    u"A year of holidays can be added or corrected in holidays.tsv in the user data folder "
+    u"($XDG_DATA_HOME/Lumora, else ~/.local/share/Lumora): one day a line, YYYY-MM-DD<TAB>休|班<TAB>NAME as "
+    u"holidays prints them, lines starting with # passed over; a year found there replaces the data's wholly, and a "
+    u"line that cannot be read is named in a warning and left out.";
 
 // {dates} and {computedDates} become the notes on dates within the almanac and within
 // the computed calendar, {years} that on years, {sky} that on the computed calendar,
@@ -315,7 +320,8 @@ constexpr QStringView kEventNote =
 // {forms} the date forms, {first} and {last} the first and last day of the almanac,
 // {tableFirst} and {tableLast} those of the lunar tables,
 // {computedFirst} and {computedLast} (…Year: their years) those of the computed calendar,
-// {animals} the zodiac animals, {signs} the star signs, {bloodTypes} the blood types.
+// {animals} the zodiac animals, {signs} the star signs, {bloodTypes} the blood types,
+// {note} the NOTE column's notes, {holidayFile} the note on the user's holiday file.
 QString filledIn(QStringView note)
 {
     return note.toString()
@@ -324,6 +330,7 @@ QString filledIn(QStringView note)
         .replace(QStringLiteral("{bloodTypes}"), cli::bloodTypeList())
         .replace(QStringLiteral("{sky}"), kSkyNote.toString())
         .replace(QStringLiteral("{note}"), kEventNote.toString())
+        .replace(QStringLiteral("{holidayFile}"), kHolidayFileNote.toString())
         .replace(QStringLiteral("{computedEntries}"), kComputedEntriesNote.toString())
         .replace(QStringLiteral("{years}"), kYearsNote.toString())
         .replace(QStringLiteral("{computedDates}"),

@@ -36,6 +36,7 @@ struct CliContext {
     QString noColor;               // NO_COLOR: any non-empty value turns auto colour off
     QString term;                  // TERM: "dumb" turns auto colour off
     QDateTime now;                 // when the command runs, UTC: a feed's DTSTAMP (feedMoment())
+    QString userDataFolder;        // the user's own files (holidays.tsv); empty: none are read
 };
 
 // args excludes the program name: {"almanac", "2015", "6", "9"}.

@@ -4,7 +4,7 @@
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
 #include "cli/HolidayNotes.h"
-#include "core/calendar/Holidays.h"
+#include "core/calendar/HolidaySchedule.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
@@ -40,13 +40,14 @@ int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err)
     try {
         Query query;
         query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
-        const std::optional<HolidayYears> years = queryHolidayYears(query);
+        const UserHolidayFile user = readUserHolidays(invocation.context.userDataFolder, u"holidays", err);
+        const KnownHolidayYears known = knownHolidayYears(query, user);
         QList<int> span;
         for (const QString& yearText : invocation.args) {
             const std::optional<int> year = parseWholeNumber(yearText);
             if (!year || *year < 1 || *year > 9999) {
-                err << "holidays: " << shownArgument(yearText) << " is not a year; " << scheduleYearsText(years)
-                    << '\n';
+                err << "holidays: " << shownArgument(yearText) << " is not a year; " << scheduleYearsText(known.shipped)
+                    << addedYearsText(known, user) << '\n';
                 return ExitBadInput;
             }
             span << *year;
@@ -57,13 +58,16 @@ int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err)
             err << "holidays: " << last << " lies before " << first << '\n';
             return ExitBadInput;
         }
-        if (!years || !years->contains(first) || !years->contains(last)) {
+        for (int year = first; year <= last; ++year) {
+            if (known.contains(year))
+                continue;
             const QString asked =
                 first == last ? QString::number(first) : QStringLiteral("%1 to %2").arg(first).arg(last);
-            err << "holidays: the schedule of " << asked << " is not in the data, " << yearsText(years) << '\n';
+            err << "holidays: the schedule of " << asked << " is not in the data, " << yearsText(known.shipped)
+                << addedYearsText(known, user) << '\n';
             return ExitNotFound;
         }
-        for (const HolidayDay& day : queryHolidays(query, QDate(first, 1, 1), QDate(last, 12, 31)))
+        for (const HolidayDay& day : scheduledHolidays(query, user, QDate(first, 1, 1), QDate(last, 12, 31)))
             out << day.date.toString(Qt::ISODate) << '\t' << holidayMark(day.kind) << '\t' << day.name << '\n';
         return ExitOk;
     } catch (const Error& error) {
@@ -109,8 +113,9 @@ int ics(const Invocation& invocation, QTextStream& out, QTextStream& err)
         try {
             Query query;
             query.setConnectionString(birthConnectionStringIn(invocation.context.dataFolder));
-            holidayDays = queryHolidays(query, first->addDays(-kHolidayReach), last->addDays(kHolidayReach));
-            noteYearsWithoutSchedule(query, *first, *last, u"ics", err);
+            const UserHolidayFile user = readUserHolidays(invocation.context.userDataFolder, u"ics", err);
+            holidayDays = scheduledHolidays(query, user, first->addDays(-kHolidayReach), last->addDays(kHolidayReach));
+            noteYearsWithoutSchedule(knownHolidayYears(query, user), user, *first, *last, u"ics", err);
         } catch (const Error& error) {
             err << error.message() << '\n';
             return ExitDataFile;

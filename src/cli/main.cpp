@@ -101,7 +101,8 @@ int main(int argc, char* argv[])
     lumora::setApplicationIdentity();
     const lumora::CliContext context{QDate::currentDate(),         lumora::programFolder(),
                                      stdoutIsTerminal(),           qEnvironmentVariable("NO_COLOR"),
-                                     qEnvironmentVariable("TERM"), lumora::feedMoment()};
+                                     qEnvironmentVariable("TERM"), lumora::feedMoment(),
+                                     lumora::userDataFolder()};
 
     // Unbuffered, so a failed write shows in the stream's status at the next flush rather
     // than hiding in a C library buffer.

@@ -64,7 +64,7 @@ QByteArray cliFeed(const QStringList& args, const QDate& today)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const CliContext context{today, QCoreApplication::applicationDirPath(), false, {}, {}, feedMoment()};
+    const CliContext context{today, QCoreApplication::applicationDirPath(), false, {}, {}, feedMoment(), {}};
     if (runCli(args, context, outStream, errStream) != ExitOk)
         qWarning() << err;
     outStream.flush();

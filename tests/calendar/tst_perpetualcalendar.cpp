@@ -2,6 +2,7 @@
 
 #include "core/almanac/DayNotes.h"
 #include "core/calendar/LunarCalendar.h"
+#include "core/data/ApplicationIdentity.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
@@ -10,12 +11,16 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
@@ -70,6 +75,12 @@ QString labelText(const PerpetualCalendarWindow& window, const char* name)
 QSpinBox* spinner(const PerpetualCalendarWindow& window, const char* name)
 {
     return window.findChild<QSpinBox*>(QLatin1String(name));
+}
+
+qsizetype shownMarks(const PerpetualCalendarWindow& window)
+{
+    const auto marks = window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^HolidayMark")));
+    return std::count_if(marks.begin(), marks.end(), [](const QLabel* mark) { return mark->isVisible(); });
 }
 
 void spinTo(PerpetualCalendarWindow& window, int year, int month)
@@ -448,18 +459,46 @@ private Q_SLOTS:
         }
     }
 
-    // A month of a year without a schedule shows no marks, also after one that had them.
+    // A month of a year without a schedule shows no marks, also after one that had them,
+    // and the status line says the year's arrangement is not known rather than none.
     void monthWithoutScheduleHasNoMarks()
     {
         PerpetualCalendarWindow& window = openOn(QDate(2015, 10, 1));
-        const auto marks = window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^HolidayMark")));
-        QCOMPARE(marks.size(), kCellCount);
-        auto shown = [&] {
-            return std::count_if(marks.begin(), marks.end(), [](QLabel* m) { return m->isVisible(); });
-        };
-        QCOMPARE(shown(), 8); // 10-01 … 10-07 off, 10-10 worked
+        QCOMPARE(shownMarks(window), 8); // 10-01 … 10-07 off, 10-10 worked
+        QCOMPARE(window.statusLabel->text(), QString());
         spinTo(window, 2030, 10);
-        QCOMPARE(shown(), 0);
+        QCOMPARE(shownMarks(window), 0);
+        QCOMPARE(window.statusLabel->text(), QStringLiteral("2030年的节假日安排尚未知晓"));
+        QVERIFY(window.statusLabel->toolTip().contains(QStringLiteral("节假日数据含2004至2026年的安排")));
+        QVERIFY(window.statusLabel->toolTip().contains(lumora::userDataFolder() + QStringLiteral("/holidays.tsv")));
+        spinTo(window, 2026, 10);
+        QCOMPARE(window.statusLabel->text(), QString());
+    }
+
+    // The user's holiday file: a year there replaces the shipped one wholly, a new year
+    // is marked and known, and a bad line is named in the status line while the rest count.
+    void userHolidayFileCountsAndItsBadLinesShow()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const auto restore = qScopeGuard([previous = qgetenv("XDG_DATA_HOME")] { qputenv("XDG_DATA_HOME", previous); });
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        QVERIFY(QDir().mkpath(lumora::userDataFolder()));
+        QFile file(lumora::userDataFolder() + QStringLiteral("/holidays.tsv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray days = "2015-10-01\t休\t国庆节\n2027-10-01\t休\t国庆节\n2027-10-0x\t休\t国庆节\n"
+                                "2027-10-09\t班\t国庆节\n";
+        QCOMPARE(file.write(days), days.size());
+        file.close();
+
+        PerpetualCalendarWindow& window = openOn(QDate(2015, 10, 1));
+        QCOMPARE(shownMarks(window), 1);
+        spinTo(window, 2027, 10);
+        QCOMPARE(shownMarks(window), 2);
+        const QString line = window.statusLabel->text();
+        QVERIFY2(line.startsWith(QStringLiteral("用户节假日文件有1行未读入：第3行日期")), qPrintable(line));
+        QVERIFY(!line.contains(QStringLiteral("尚未知晓")));
+        QVERIFY(window.statusLabel->toolTip().contains(file.fileName() + QStringLiteral(" 第3行：")));
     }
 
     void anotherWindowActivatedClosesIt()

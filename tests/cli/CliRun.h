@@ -15,8 +15,8 @@ struct CliRun {
     QString err;
 };
 
-// The day every test takes for today, the data files the build put beside the tests, and
-// standard output not a terminal.
+// The day every test takes for today, the data files the build put beside the tests,
+// standard output not a terminal, and no user data folder (no holiday file of the user's).
 inline lumora::CliContext pinnedContext()
 {
     return lumora::CliContext{QDate(2015, 6, 9),
@@ -24,7 +24,8 @@ inline lumora::CliContext pinnedContext()
                               false,
                               {},
                               {},
-                              QDateTime(QDate(2015, 6, 9), QTime(1, 30), Qt::UTC)};
+                              QDateTime(QDate(2015, 6, 9), QTime(1, 30), Qt::UTC),
+                              {}};
 }
 
 inline CliRun run(const QStringList& args, const lumora::CliContext& context)

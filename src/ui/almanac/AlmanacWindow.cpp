@@ -3,7 +3,8 @@
 #include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayHours.h"
 #include "core/almanac/DayPillars.h"
-#include "core/calendar/Holidays.h"
+#include "core/calendar/HolidaySchedule.h"
+#include "core/data/ApplicationIdentity.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/PickedDate.h"
 #include "ui/almanac/HoursPanel.h"
@@ -84,11 +85,12 @@ constexpr std::array<GlossaryEntry, 32> kGlossary{{
 }};
 // clang-format on
 
-// The day's facts name its official holiday, where it has one.
+// The day's facts name its official holiday, where it has one, the user's holiday file
+// counted as the calendar counts it (which also says what is wrong with the file).
 std::optional<HourlyAlmanac> withHoliday(Query& query, std::optional<HourlyAlmanac> day, const PickedDate& picked)
 {
     if (day)
-        day->facts.holiday = queryHolidayTitle(query, picked.date);
+        day->facts.holiday = scheduledHolidayTitle(query, readHolidayFile(userDataFolder()), picked.date);
     return day;
 }
 

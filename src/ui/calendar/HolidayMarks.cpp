@@ -1,6 +1,6 @@
 #include "ui/calendar/HolidayMarks.h"
 
-#include "core/calendar/Holidays.h"
+#include "core/calendar/HolidaySchedule.h"
 #include "core/data/Error.h"
 #include "ui/forms/FormFonts.h"
 
@@ -40,8 +40,8 @@ void HolidayMarks::build(QWidget& window, const QList<QLabel*>& dayLabels)
     }
 }
 
-void HolidayMarks::show(Query& query, const QDate& firstDay, int firstCell, const QList<QLabel*>& cellLabels,
-                        const QList<QLabel*>& cnDayLabels)
+void HolidayMarks::show(Query& query, const HolidayFileDays& user, const QDate& firstDay, int firstCell,
+                        const QList<QLabel*>& cellLabels, const QList<QLabel*>& cnDayLabels)
 {
     for (QLabel* mark : marks_)
         if (mark)
@@ -49,7 +49,7 @@ void HolidayMarks::show(Query& query, const QDate& firstDay, int firstCell, cons
     const QDate lastDay = firstDay.addDays(firstDay.daysInMonth() - 1);
     QMap<QDate, HolidayDay> days;
     try {
-        days = queryHolidayMap(query, firstDay, lastDay);
+        days = scheduledHolidayMap(query, user, firstDay, lastDay);
     } catch (const Error&) {
         return; // the marks are an addition: the calendar shows the month without them
     }

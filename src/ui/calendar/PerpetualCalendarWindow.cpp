@@ -1,11 +1,14 @@
 #include "ui/calendar/PerpetualCalendarWindow.h"
 
 #include "core/calendar/EventNotes.h"
+#include "core/calendar/HolidaySchedule.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/calendar/MonthSheet.h"
 #include "core/calendar/SkyFacts.h"
+#include "core/data/ApplicationIdentity.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
+#include "ui/calendar/HolidayStatus.h"
 #include "ui/forms/ClickableLabel.h"
 #include "ui/forms/FormFonts.h"
 #include "ui/forms/FormWindow.h"
@@ -43,6 +46,8 @@ constexpr int kWeekdayStepX = 40;
 constexpr int kWeekdayLeft = 20; // centres the 40-pixel heading row over the 42-pixel grid
 constexpr int kUpperWeekdayTop = 38;
 constexpr int kLowerWeekdayTop = 253;
+// Under the lower week-day names, in the frame's last pixels.
+constexpr QRect kStatusRect{8, 269, 315, 14};
 
 constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kBlack = 0x000000;
@@ -56,6 +61,7 @@ constexpr QRgb kMarkColour = 0x7EE281;
 constexpr QRgb kCnDayColour = 0x004000;
 constexpr QRgb kZodiacColour = 0xDDDDFF;
 constexpr QRgb kConstellationColour = 0xFF80FF;
+constexpr QRgb kStatusColour = 0x804000;
 
 void setTextColour(QWidget& widget, QRgb rgb)
 {
@@ -242,6 +248,10 @@ void PerpetualCalendarWindow::createHeader()
         addLabel(this, QStringLiteral("Label22"), {}, QRect(150, 220, 92, 24), Qt::AlignRight | Qt::AlignVCenter);
     constellationLabel->setFont(formFont(FormFace::Hei, 19, QFont::Bold));
     setTextColour(*constellationLabel, kConstellationColour);
+
+    statusLabel = addLabel(this, QStringLiteral("HolidayStatus"), {}, kStatusRect, Qt::AlignLeft | Qt::AlignVCenter);
+    statusLabel->setFont(formFont(FormFace::Song, 12));
+    setTextColour(*statusLabel, kStatusColour);
 }
 
 void PerpetualCalendarWindow::buildDayCells()
@@ -295,8 +305,7 @@ void PerpetualCalendarWindow::showMonth(const QDate& date)
     }
 
     setDayNotes(shownFirstDay_, static_cast<int>(texts.size()));
-    holidayMarks_.show(notesQuery_, shownFirstDay_, firstCell_, QList<QLabel*>(dayLabels_.begin(), dayLabels_.end()),
-                       QList<QLabel*>(cnDayLabels_.begin(), cnDayLabels_.end()));
+    showHolidays(shownFirstDay_);
 
     // Only the cells of the month's days show. Set once per cell rather than hiding all
     // and showing some: each change of visibility costs an update of the window.
@@ -329,6 +338,23 @@ void PerpetualCalendarWindow::setDayNotes(const QDate& firstDay, int dayCount)
         dayLabels_[cell]->setToolTip(note);
         cnDayLabels_[cell]->setToolTip(note);
     }
+}
+
+void PerpetualCalendarWindow::showHolidays(const QDate& firstDay)
+{
+    // Read at every month shown: a year the user just added shows without reopening.
+    const UserHolidayFile user = readHolidayFile(userDataFolder());
+    holidayMarks_.show(notesQuery_, user, firstDay, firstCell_, QList<QLabel*>(dayLabels_.begin(), dayLabels_.end()),
+                       QList<QLabel*>(cnDayLabels_.begin(), cnDayLabels_.end()));
+    std::optional<KnownHolidayYears> years;
+    try {
+        years = knownHolidayYears(notesQuery_, user);
+    } catch (const Error&) {
+        // Without readable data there are no marks, and no years to speak of.
+    }
+    const HolidayStatus status = holidayStatus(firstDay.year(), years, user);
+    statusLabel->setText(statusLabel->fontMetrics().elidedText(status.line, Qt::ElideRight, statusLabel->width()));
+    statusLabel->setToolTip(status.details);
 }
 
 QDate PerpetualCalendarWindow::clampedDate(int year, int month, int day)

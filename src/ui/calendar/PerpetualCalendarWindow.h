@@ -9,6 +9,8 @@
 //   solar term's day the term with its moment (SkyFacts)
 //   double-click on a cell ──DayAlmanacOpener──> the day's almanac, a window of the calendar
 //   showMonth ──HolidayMarks──> 休 / 班 in the corner of holiday cells, their name in the tooltip
+//   showMonth ──holidayStatus──> the status line: a year whose arrangement is not known yet,
+//   what is wrong with the user's holiday file
 
 #include "core/data/Query.h"
 #include "ui/calendar/HolidayMarks.h"
@@ -68,6 +70,7 @@ public:
     QLabel* saturdayName;
     QLabel* zodiacLabel;        // zodiac of the shown date's lunar year
     QLabel* constellationLabel; // constellation of the marked day
+    QLabel* statusLabel;        // the status line under the grid, empty when all is well
 
     // Draws the month that `date` lies in and marks its day.
     void showMonth(const QDate& date);
@@ -85,6 +88,8 @@ private:
     void buildDayCells();
     // The tooltips of the cells of the month's days, from the almanac data file.
     void setDayNotes(const QDate& firstDay, int dayCount);
+    // The 休 and 班 of the month, and the status line about the year's holidays.
+    void showHolidays(const QDate& firstDay);
 
     void onShown();
     void onYearStepped();
