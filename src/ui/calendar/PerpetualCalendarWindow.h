@@ -9,6 +9,8 @@
 //   solar term's day the term with its moment (SkyFacts)
 //   double-click on a cell ──DayAlmanacOpener──> the day's almanac, a window of the calendar
 //   showMonth ──HolidayMarks──> 休 / 班 in the corner of holiday cells, their name in the tooltip
+//   keys: arrows move the marked day, Page Up/Down the month, Home goes to today, Enter opens
+//   the marked day's almanac; the month spinner steps on past December and back past January
 
 #include "core/data/Query.h"
 #include "ui/calendar/HolidayMarks.h"
@@ -19,8 +21,10 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QSpinBox;
 
@@ -43,7 +47,7 @@ public:
     QFrame* selectionMark;    // selection mark, under the cell labels
     QLabel* monthNumberLabel; // month number
     QLabel* monthUnitLabel;   // 月
-    QSpinBox* monthSpinner;   // month, 1..12
+    QSpinBox* monthSpinner;   // month, 1..12, stepping into the next or last year
     QLabel* yearNumberLabel;  // year number
     QLabel* yearUnitLabel;    // 年
     QSpinBox* yearSpinner;    // year, 1800..2200
@@ -76,6 +80,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static constexpr int kCellCount = 37;
@@ -103,6 +108,14 @@ private:
 
     // (year, month, day) with the day cut to the month's length.
     static QDate clampedDate(int year, int month, int day);
+    // The day the mark stands on.
+    QDate markedDate() const;
+    // The chosen day's month `months` on, its day kept (cut to that month's length);
+    // nothing beyond the calendar's years.
+    std::optional<QDate> monthStep(int months) const;
+    // Chooses the day, as the spinners and a click together would, and draws its month;
+    // a day beyond the calendar's years is not taken.
+    void chooseDay(const QDate& day, int keptDay);
 
     // Cell i (1..37) is dayLabels_[i] over cnDayLabels_[i]; index 0 is unused.
     std::array<QLabel*, kCellCount + 1> dayLabels_{};
