@@ -1,17 +1,21 @@
 #include "core/almanac/DailyAlmanac.h"
+#include "core/data/SafeFileWriting.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
 #include "ui/almanac/AlmanacWindow.h"
+#include "ui/platform/MemoPrinter.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolTip>
 #include <QtTest>
@@ -362,11 +366,50 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>(window, "RzBitBtn3"), Qt::LeftButton);
         QVERIFY(fake.printedMemos.isEmpty());
 
-        // The page starts with the day it belongs to: the overview line, then the memo.
+        // The page starts with the day it belongs to: the overview line, then the memo, then
+        // the facts and the hours.
         query(window, QStringLiteral("2015"), QStringLiteral("06"), QStringLiteral("09"));
         QTest::mouseClick(control<QPushButton>(window, "RzBitBtn3"), Qt::LeftButton);
-        QCOMPARE(fake.printedMemos,
-                 QStringList{QStringLiteral("2015-06-09  农历乙未年四月廿三 星期二\n\n") + kMemo20150609.join('\n')});
+        QCOMPARE(fake.printedMemos.size(), 1);
+        const QStringList printed = fake.printedMemos.first().split(u'\n');
+        QCOMPARE(printed.mid(0, 19),
+                 (QStringList{QStringLiteral("2015-06-09  农历乙未年四月廿三 星期二"), QString()} + kMemo20150609));
+        QCOMPARE(printed.mid(19, 5),
+                 (QStringList{QString(), QStringLiteral("时辰吉凶："), QStringLiteral("值神:天牢(黑道)"),
+                              QStringLiteral("星宿:翼火蛇(凶)"),
+                              QStringLiteral("吉神方位:喜神西南 福神西北 财神西南 阳贵正西 阴贵西北")}));
+        QCOMPARE(printed.mid(24).size(), 13);
+        QCOMPARE(printed[24], QStringLiteral("00:00-00:59  戊子  凶  冲马(壬午)煞南"));
+        QCOMPARE(printed.last(), QStringLiteral("23:00-23:59  庚子  凶  冲马(甲午)煞南"));
+    }
+
+    // On paper, as a PDF gives it back: the hours and the facts are there, in their order.
+    void thePrintedPageHoldsTheHoursAndTheFacts()
+    {
+        QPointer<AlmanacWindow> window =
+            ShowDailyAlmanac(QStringLiteral("2026"), QStringLiteral("2"), QStringLiteral("17"));
+        QTest::mouseClick(control<QPushButton>(window, "RzBitBtn3"), Qt::LeftButton);
+        QCOMPARE(fake.printedMemos.size(), 1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("almanac.pdf"));
+        writeFileWhole(path, memoPdf(fake.printedMemos.first()));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                                      QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0);
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n'))
+            lines << line.simplified();
+        const QStringList expected{
+            QStringLiteral("忌:"),         QStringLiteral("时辰吉凶："),        QStringLiteral("值神:"),
+            QStringLiteral("朔:"),         QStringLiteral("节假日:春节（休）"), QStringLiteral("00:00-00:59 "),
+            QStringLiteral("23:00-23:59 ")};
+        qsizetype at = 0;
+        for (const QString& start : expected) {
+            while (at < lines.size() && !lines[at].startsWith(start))
+                ++at;
+            QVERIFY2(at < lines.size(), qPrintable(start + QStringLiteral(" in\n") + lines.join(u'\n')));
+        }
     }
 
     void windowsAreIndependentAndFreeThemselves()

@@ -14,6 +14,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -143,6 +144,18 @@ private Q_SLOTS:
         query(window, QStringLiteral("2015"), QStringLiteral("10"), QStringLiteral("8"));
         QVERIFY2(!facts(window).contains(QStringLiteral("节假日")), qPrintable(facts(window)));
         QVERIFY(fake.errors.isEmpty());
+    }
+
+    // The duty god 玄武 and the same god among the day's 凶神, which the data keeps in its
+    // Qing taboo form 元武, are shown by one name.
+    void theBlackTortoiseHasOneName()
+    {
+        QPointer<AlmanacWindow> window =
+            ShowDailyAlmanac(QStringLiteral("2015"), QStringLiteral("6"), QStringLiteral("10"));
+        QVERIFY2(facts(window).startsWith(QStringLiteral("值神:玄武(黑道)")), qPrintable(facts(window)));
+        const QString memo = control<QPlainTextEdit>(window, "Memo1")->toPlainText();
+        QVERIFY2(memo.contains(QStringLiteral("\n凶神宜忌:游祸 血支 复日 重日 玄武\n")), qPrintable(memo));
+        QVERIFY(!memo.contains(QStringLiteral("元武")));
     }
 
     void followsTheDayAndEmptiesWithoutData()

@@ -171,8 +171,8 @@ private Q_SLOTS:
     }
 
     // Each new window stands a title bar's height below and right of the one opened last,
-    // its caption in sight; at the screen's edge the cascade starts again where the first
-    // one stood, and none leaves the screen however many are opened.
+    // its caption in sight; at the screen's edge a new column starts at the first one's
+    // top, a step further right. None leaves the screen, and none lands on another.
     void windowsOpenInACascade()
     {
         QList<QPointer<BodySignWindow>> windows;
@@ -192,21 +192,28 @@ private Q_SLOTS:
         windows[2] = open(QStringLiteral("吉凶"), 2);
         QCOMPARE(windows[2]->pos(), third);
 
-        // Down to the screen's edge, back to the start, one step on from there.
+        // Down to the screen's edge, then a new column, one step on down it.
         const QRect screen = windows[0]->screen()->availableGeometry();
-        bool restarted = false;
-        while (windows.size() < screen.height() / step.y() + 3 && !(restarted && windows.last()->pos() != first)) {
+        const QPoint secondColumn = first + QPoint(step.x(), 0);
+        bool newColumn = false;
+        while (windows.size() < screen.height() / step.y() + 3 &&
+               !(newColumn && windows.last()->pos() != secondColumn)) {
             windows << open(QStringLiteral("吉凶"), 0);
             const QPoint at = windows.last()->pos();
             QVERIFY2(screen.contains(windows.last()->frameGeometry()),
                      qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
-            if (at == first)
-                restarted = true;
+            if (at == secondColumn)
+                newColumn = true;
             else
                 QCOMPARE(at, windows[windows.size() - 2]->pos() + step);
         }
-        QVERIFY(restarted);
-        QCOMPARE(windows.last()->pos(), first + step);
+        QVERIFY(newColumn);
+        QCOMPARE(windows.last()->pos(), secondColumn + step);
+        QList<QPoint> places;
+        for (const QPointer<BodySignWindow>& window : windows) {
+            QVERIFY2(!places.contains(window->pos()), qPrintable(window->windowTitle()));
+            places << window->pos();
+        }
     }
 
     void aNumberThatIsNoPageShowsOnlyTheNote()

@@ -12,8 +12,10 @@
 #include "ui/almanac/WeddingDaySearchWindow.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -147,7 +149,7 @@ void typeBirth(const QWidget* window, int person, const QStringList& texts)
         typeInto(list(window, kListStems[i], person), texts.value(qsizetype(i)));
 }
 
-// Replaces whatever the memo holds by typing, as a user may before searching.
+// Types over whatever the memo holds, as a user may try before searching.
 void typeIntoMemo(QWidget* window, const QString& text)
 {
     auto* memo = control<QPlainTextEdit>(window, "Memo1");
@@ -499,22 +501,35 @@ private Q_SLOTS:
         DaySearchForm* window = open(search);
         auto* memo = control<QPlainTextEdit>(window, "Memo1");
         click(window, "RzBitBtn3");
-        typeIntoMemo(window, QStringLiteral("  "));
-        QTest::keyClick(memo, Qt::Key_Return);
-        click(window, "RzBitBtn3");
         QVERIFY(fake.printedMemos.isEmpty());
-
-        typeText(memo, QStringLiteral("2015-06-10 宜"));
-        click(window, "RzBitBtn3");
-        QCOMPARE(fake.printedMemos, QStringList{u"  \n2015-06-10 宜"_qs});
 
         // What 测算 wrote is printed as it stands, the search's conditions first.
         click(window, "RzBitBtn1");
         click(window, "RzBitBtn3");
-        QCOMPARE(fake.printedMemos.size(), 2);
+        QCOMPARE(fake.printedMemos.size(), 1);
         QCOMPARE(fake.printedMemos.last(), memo->toPlainText());
         QVERIFY2(fake.printedMemos.last().startsWith(QStringLiteral("测算：一月以内（")),
                  qPrintable(memo->toPlainText()));
+    }
+
+    // The result is read-only, so that what is printed or exported is what the search found;
+    // it can still be selected and copied.
+    void theMemoIgnoresTypingAndCopies_data() { addSearchRows(); }
+    void theMemoIgnoresTypingAndCopies()
+    {
+        QFETCH(Search, search);
+        DaySearchForm* window = open(search);
+        auto* memo = control<QPlainTextEdit>(window, "Memo1");
+        click(window, "RzBitBtn1");
+        const QString report = memo->toPlainText();
+        typeIntoMemo(window, QStringLiteral("2015-06-10 宜"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QCOMPARE(memo->toPlainText(), report);
+        QVERIFY(memo->isReadOnly());
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), report);
     }
 
     // A double-click on a found day's line opens its almanac, a window of the search's

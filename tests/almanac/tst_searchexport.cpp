@@ -88,6 +88,7 @@ private Q_SLOTS:
         delete weddingDaySearchWindow;
         fake.modalDialogs.clear();
         fake.saveDialogs.clear();
+        fake.tips.clear();
     }
 
     // Qt's own entries stay; the entry waits for a search to export.
@@ -139,6 +140,9 @@ private Q_SLOTS:
         const QString today = fake.todayDate.toString(Qt::ISODate);
         QCOMPARE(written, cliFeed({"search", "--activity", "开市", "--from", today, "--person", "1990-05-01", "--ics"},
                                   fake.todayDate));
+        // The window says where the file went.
+        QCOMPARE(fake.tips,
+                 QStringList{QStringLiteral("已导出到日历文件：") + fake.saveFileAnswer + QStringLiteral(".ics")});
         QVERIFY(fake.errors.isEmpty());
     }
 
@@ -175,7 +179,7 @@ private Q_SLOTS:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entryOf(*menu)).center());
         QCOMPARE(fake.saveDialogs.size(), 1);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
-        QVERIFY(fake.errors.isEmpty());
+        QVERIFY(fake.errors.isEmpty() && fake.tips.isEmpty());
     }
 };
 

@@ -1,6 +1,6 @@
 // Every window that reads a data file, run on each spoilt copy of it: the almanac and the
 // two day-search windows show the default error box naming the file, the phone and pairing
-// windows stay silent and keep what they showed; none crashes, and the folder is left
+// windows stay silent; none crashes, and the folder is left
 // exactly as it was. And each window reading good files from a folder named in GBK.
 
 #include "core/data/DataFolder.h"

@@ -1,20 +1,25 @@
 // What a user sees at a scale factor: run once per QT_SCALE_FACTOR (see CMakeLists.txt),
 // on an offscreen screen of 1920 × 1080 device pixels.
 
+#include "support/Clipping.h"
 #include "support/Controls.h"
 #include "support/MainWindowTest.h"
+#include "ui/almanac/AlmanacWindow.h"
 #include "ui/almanac/HoursView.h"
 #include "ui/almanac/WeddingBanner.h"
 #include "ui/almanac/WeddingDaySearchWindow.h"
 #include "ui/app/AboutWindow.h"
 #include "ui/app/Artwork.h"
 #include "ui/app/Commands.h"
+#include "ui/app/CreditsWindow.h"
 #include "ui/platform/MessageBoxes.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace lumora;
@@ -214,6 +219,69 @@ private Q_SLOTS:
             const auto* page = control<QScrollArea>(main.get(), "ScreenFitScrollArea")->widget();
             QCOMPARE(page->minimumWidth(), 800);
         }
+    }
+
+    // The facts over the hours, typed as a user types the day, are never cut: every line
+    // within the view's width, all lines above the table, the view as tall as it asks.
+    void almanacFactsAreNeverCut_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("shown"); // a fact the day shows
+        QTest::newRow("正月初一: new moon and 春节") << "2026-2-17"
+                                                     << "节假日:春节（休）";
+        QTest::newRow("a solar term and a new moon") << "2024-12-21"
+                                                     << "节气:冬至";
+        QTest::newRow("a holiday's long name") << "2015-9-3"
+                                               << "纪念日（休）";
+        QTest::newRow("an ordinary day") << "2015-6-9"
+                                         << "阴贵西北";
+    }
+    void almanacFactsAreNeverCut()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, shown);
+        const QStringList parts = day.split(u'-');
+        QPointer<AlmanacWindow> window = ShowDailyAlmanac(parts[0], parts[1], parts[2]);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents(); // the layout, once the view asked for more room
+        auto* hours = control<HoursView>(window, "HoursView");
+        const QStringList lines = hours->factLines();
+        QVERIFY2(lines.join(QString()).remove(u' ').contains(shown), qPrintable(lines.join(u'|')));
+        const QFontMetrics metrics = hours->fontMetrics();
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) < hours->width(), qPrintable(line));
+        QVERIFY(lines.size() * metrics.lineSpacing() < hours->cellRect(HoursView::kHeadingRow, 0).top());
+        QCOMPARE(hours->size(), hours->sizeHint());
+        window->close();
+    }
+
+    // About names the version, the project's own, and opens the credits and licence; nothing
+    // in it is cut.
+    void aboutShowsTheVersionAndTheCredits()
+    {
+        bool looked = false;
+        fake.onModal = [&](QDialog& dialog) {
+            [&] {
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                QCOMPARE(control<QLabel>(&dialog, "VersionLabel")->text(),
+                         QStringLiteral("版本：") + QLatin1String(LUMORA_PROJECT_VERSION));
+                QStringList clipped = clippedTexts(&dialog);
+                clipped.removeAll(QString()); // the seal, a picture
+                QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'|')));
+                auto* link = control<QLabel>(&dialog, "CreditsLink");
+                QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+                const auto* credits = dialog.findChild<CreditsWindow*>(QStringLiteral("CreditsWindow"));
+                QVERIFY(credits && credits->isVisible());
+                const QString shown = credits->creditsView->toPlainText();
+                for (const char* named : {"GPL-3.0-or-later", "lunar-javascript", "chinese-days", "Unihan"})
+                    QVERIFY2(shown.contains(QLatin1String(named)), named);
+                QVERIFY(credits->creditsView->isReadOnly());
+                looked = true;
+            }();
+            return 0;
+        };
+        control<QAction>(main.get(), "AboutCommand")->trigger();
+        QVERIFY(looked);
     }
 
     // Every grid line of the hours is as thick as every other, at any ratio.

@@ -227,6 +227,34 @@ private Q_SLOTS:
                  year + '-' + month + '-' + day);
     }
 
+    // Enter in any of the three boxes asks as "查询" does: one window, or the complaint.
+    void enterInADateBoxQueries_data()
+    {
+        QTest::addColumn<QString>("boxName");
+        QTest::newRow("year") << "SYear";
+        QTest::newRow("month") << "SMonth";
+        QTest::newRow("day") << "Sday";
+    }
+    void enterInADateBoxQueries()
+    {
+        QFETCH(QString, boxName);
+        auto* box = control<QComboBox>(main.get(), qPrintable(boxName));
+        pick(QStringLiteral("2016"), QStringLiteral("2"), QStringLiteral("29"));
+        for (AlmanacWindow* window : almanacWindows())
+            delete window;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        const QList<AlmanacWindow*> windows = almanacWindows();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(control<QLabel>(windows.first(), "Label1")->text().startsWith(QStringLiteral("2016-2-29  ")));
+
+        typeInto(box, QString());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(almanacWindows().size(), 1);
+        QCOMPARE(fake.tips.size(), 1);
+    }
+
     void dayWithoutEntryOpensAWindowThatSaysSo()
     {
         pick(QStringLiteral("1799"), QStringLiteral("12"), QStringLiteral("31"));

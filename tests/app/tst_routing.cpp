@@ -242,6 +242,33 @@ private Q_SLOTS:
         QCOMPARE(effects(), expected);
     }
 
+    // Where no browser or mail program takes a link, a tip says so and gives the address.
+    void aLinkNoProgramTakesIsTold_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("address");
+        const QString mail = QString::fromUtf8(shell::kSupportMail).section(u':', 1);
+        QTest::newRow("mail") << "ServiceMenu"
+                              << "给我们发邮件" << mail;
+        QTest::newRow("chat") << "RzPanel1"
+                              << "QQ对话" << QString::fromUtf8(shell::kSupportChat);
+        QTest::newRow("home page") << "HelpMenu"
+                                   << "公司主页" << QString::fromUtf8(shell::kHomePage);
+    }
+    void aLinkNoProgramTakesIsTold()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, caption);
+        QFETCH(QString, address);
+        fake.urlsOpen = false;
+        choose(place, caption);
+        QCOMPARE(fake.openedUrls.size(), 1);
+        QCOMPARE(fake.tips.size(), 1);
+        QVERIFY2(fake.tips.first().endsWith(u'：' + address), qPrintable(fake.tips.first()));
+        QVERIFY(fake.errors.isEmpty());
+    }
+
     void bothCopiesOfADoubledButtonOpenTheSearchInModeZero()
     {
         for (const char* caption : {"栽种吉日", "安香吉日"})

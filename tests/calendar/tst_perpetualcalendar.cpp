@@ -264,6 +264,82 @@ private Q_SLOTS:
         QVERIFY(!year->isVisible() && month->isVisible());
     }
 
+    // The keyboard alone, through the window system as a user's keys arrive: arrows move the
+    // marked day, into the next or last month too; Page Up/Down the month, the day kept
+    // where the month has it; nothing beyond the calendar's first and last days.
+    void keysMoveTheMarkedDay_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDate>("marked");
+        QTest::newRow("right") << QDate(2015, 6, 9) << int(Qt::Key_Right) << QDate(2015, 6, 10);
+        QTest::newRow("left from the 1st") << QDate(2015, 6, 1) << int(Qt::Key_Left) << QDate(2015, 5, 31);
+        QTest::newRow("down a week") << QDate(2015, 6, 28) << int(Qt::Key_Down) << QDate(2015, 7, 5);
+        QTest::newRow("up a week") << QDate(2015, 6, 3) << int(Qt::Key_Up) << QDate(2015, 5, 27);
+        QTest::newRow("page down to a shorter month")
+            << QDate(2015, 1, 31) << int(Qt::Key_PageDown) << QDate(2015, 2, 28);
+        QTest::newRow("page down past December") << QDate(2015, 12, 15) << int(Qt::Key_PageDown) << QDate(2016, 1, 15);
+        QTest::newRow("page up past January") << QDate(2015, 1, 15) << int(Qt::Key_PageUp) << QDate(2014, 12, 15);
+        QTest::newRow("right on the last day") << QDate(2200, 12, 31) << int(Qt::Key_Right) << QDate(2200, 12, 31);
+        QTest::newRow("page up in the first month") << QDate(1800, 1, 20) << int(Qt::Key_PageUp) << QDate(1800, 1, 20);
+    }
+    void keysMoveTheMarkedDay()
+    {
+        QFETCH(QDate, today);
+        QFETCH(int, key);
+        QFETCH(QDate, marked);
+        PerpetualCalendarWindow& window = openOn(today);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.windowHandle(), Qt::Key(key));
+        QCOMPARE(labelText(window, "Label1"), QString::number(marked.year()));
+        QCOMPARE(labelText(window, "Label17"), QString::number(marked.month()));
+        QCOMPARE(spinner(window, "UpDown1")->value(), marked.year());
+        QCOMPARE(spinner(window, "UpDown2")->value(), marked.month());
+        QCOMPARE(markedDay(window), marked.day());
+        QVERIFY(window.isVisible());
+    }
+
+    // Home goes back to today; Enter opens the marked day's almanac.
+    void homeAndEnter()
+    {
+        PerpetualCalendarWindow& window = openOn(QDate(2015, 6, 9));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Home, Qt::Key_Down})
+            QTest::keyClick(window.windowHandle(), key);
+        QCOMPARE(labelText(window, "Label17"), QStringLiteral("6"));
+        QCOMPARE(markedDay(window), 16);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+        QPointer<AlmanacWindow> almanac = lastAlmanacWindow;
+        QVERIFY(almanac && almanac->isVisible());
+        QVERIFY2(control<QLabel>(almanac, "Label1")->text().startsWith(QStringLiteral("2015-06-16  ")),
+                 qPrintable(control<QLabel>(almanac, "Label1")->text()));
+    }
+
+    // The month spinner's arrows go on into the next year and back; the year spinner covers
+    // the calendar's years.
+    void spinnersCoverTheCalendar()
+    {
+        PerpetualCalendarWindow& window = openOn(QDate(2015, 12, 31));
+        QSpinBox* month = spinner(window, "UpDown2");
+        month->stepUp();
+        QCOMPARE(labelText(window, "Label1"), QStringLiteral("2016"));
+        QCOMPARE(labelText(window, "Label17"), QStringLiteral("1"));
+        QCOMPARE(markedDay(window), 31);
+        month->stepDown();
+        month->stepDown();
+        QCOMPARE(labelText(window, "Label1"), QStringLiteral("2015"));
+        QCOMPARE(labelText(window, "Label17"), QStringLiteral("11"));
+        QCOMPARE(markedDay(window), 30);
+        QCOMPARE(spinner(window, "UpDown1")->value(), 2015);
+        QCOMPARE(spinner(window, "UpDown1")->minimum(), 1800);
+        QCOMPARE(spinner(window, "UpDown1")->maximum(), 2200);
+
+        spinTo(window, 2200, 12);
+        month->stepUp();
+        QCOMPARE(labelText(window, "Label1"), QStringLiteral("2200"));
+        QCOMPARE(labelText(window, "Label17"), QStringLiteral("12"));
+    }
+
     void todayReturnsToTodaysMonth()
     {
         PerpetualCalendarWindow& window = openOn(QDate(2015, 6, 9));

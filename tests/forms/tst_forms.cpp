@@ -10,6 +10,7 @@
 #include "ui/forms/FormWindow.h"
 #include "ui/forms/FrameCachingStyle.h"
 #include "ui/forms/Opener.h"
+#include "ui/forms/ScreenFit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -232,9 +233,34 @@ private Q_SLOTS:
         QCOMPARE(pictures[3], pictures[0]);
     }
 
+    // A window fitted to a 1280 × 720 screen's free area at a fractional scale keeps its
+    // frame's last device pixel on the screen, whatever the window manager's frame (which Qt
+    // tells in whole logical pixels), and gives up no more than a few device pixels.
+    void fittedWindowsStayOnAScaledScreen_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+            QTest::addRow("%g", ratio) << ratio;
+    }
+    void fittedWindowsStayOnAScaledScreen()
+    {
+        QFETCH(qreal, ratio);
+        const QSize device(1280, 720);
+        const QRect available(QPoint(0, 0), (QSizeF(device) / ratio).toSize());
+        const QRect area = fittingArea(available, ratio);
+        for (int top = 0; top <= 40; ++top) {
+            for (int bottom = 0; bottom <= 8; ++bottom) {
+                const int room = area.height() - qRound(top / ratio) - qRound(bottom / ratio);
+                const int framed = qRound(room * ratio) + top + bottom;
+                QVERIFY2(framed <= device.height() && framed > device.height() - 4 * ratio,
+                         qPrintable(QStringLiteral("frame %1 + %2: %3").arg(top).arg(bottom).arg(framed)));
+            }
+        }
+    }
+
     void readOnlyMemoScrollsByKeyboard()
     {
-        QPlainTextEdit* memo = newMemo(nullptr, QStringLiteral("Memo2"), true);
+        QPlainTextEdit* memo = newMemo(nullptr, QStringLiteral("Memo2"));
         const std::unique_ptr<QPlainTextEdit> owner(memo);
         QStringList lines;
         for (int i = 1; i <= 200; ++i)

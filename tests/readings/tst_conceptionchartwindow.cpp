@@ -1,10 +1,12 @@
-// The conception chart window: the chart as it comes, editable, never kept.
+// The conception chart window: the chart as it comes, read-only, copyable.
 
 #include "core/readings/ConceptionChart.h"
 #include "support/FakePlatform.h"
 #include "ui/readings/ConceptionChartWindow.h"
 
+#include <QClipboard>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -49,24 +51,23 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 29);
         QVERIFY(lines.first().startsWith(QStringLiteral("年龄")));
         QVERIFY(lines.last().startsWith(QStringLiteral("45")));
-        QVERIFY(!chartMemo()->isReadOnly());
         QCOMPARE(conceptionChartWindow->findChild<QLabel*>(QStringLiteral("RzLabel1"))->text(),
                  lumora::conceptionChartNote());
     }
 
-    void editsVanishWithTheWindow()
+    // Typing changes nothing; the chart can still be selected and copied by keyboard.
+    void chartIgnoresTypingAndCopies()
     {
         openConceptionChart();
-        QPointer<lumora::ConceptionChartWindow> earlier(conceptionChartWindow);
-        QTest::keyClicks(chartMemo(), QStringLiteral("19 ok"));
-        QVERIFY(chartMemo()->toPlainText() != lumora::conceptionChartText());
-        conceptionChartWindow->close();
-        QVERIFY(!earlier.isNull());
-        QVERIFY(!earlier->isVisible());
-
-        openConceptionChart();
-        QVERIFY(earlier.isNull());
-        QCOMPARE(chartMemo()->toPlainText(), lumora::conceptionChartText());
+        QPlainTextEdit* memo = chartMemo();
+        QTest::keyClicks(memo, QStringLiteral("19 ok"));
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), lumora::conceptionChartText());
+        QVERIFY(memo->isReadOnly());
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), lumora::conceptionChartText());
     }
 };
 

@@ -261,11 +261,17 @@ private Q_SLOTS:
         QVERIFY(fake.errors.isEmpty());
     }
 
-    void phoneNumbersWithoutAKeyChangeNothing()
+    // A number without a key goes to the error box, and the last number's reading does not
+    // stay under it.
+    void phoneNumbersWithoutAKeyShowNoReading()
     {
         QDialog* window = open(Tool::Phone);
         QTest::keyClick(box(window), Qt::Key_Return);
         QCOMPARE(fake.tips, QStringList{QStringLiteral("请输入11位手机号码！")});
+        type(window, QStringLiteral("13812348901"));
+        QTest::keyClick(box(window), Qt::Key_Return);
+        QCOMPARE(results(window).first(), QStringLiteral("13812348901"));
+        box(window)->clear();
         type(window, QStringLiteral("1380013"));
         QTest::keyClick(box(window), Qt::Key_Return);
         QCOMPARE(fake.errors.size(), 1);

@@ -9,6 +9,7 @@
 #include "platform/TmpfsMount.h"
 #include "support/Controls.h"
 #include "support/FakePlatform.h"
+#include "support/LineBreaks.h"
 #include "support/PairingFixture.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
@@ -21,7 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,12 +32,6 @@ using namespace lumora;
 namespace {
 
 const QString kFilter = QStringLiteral("文本文件 (*.txt)");
-
-QByteArray gbk(const QString& text)
-{
-    QStringEncoder encoder("GBK");
-    return encoder.encode(text);
-}
 
 QByteArray contentOf(const QString& path)
 {
@@ -201,6 +195,26 @@ private Q_SLOTS:
         QVERIFY(fake.tips.isEmpty() && fake.errors.isEmpty());
     }
 
+    // The memo wraps every reading as Chinese text is broken: no line of it starts with a
+    // comma or a full stop, none ends with an opening bracket.
+    void readingsWrapAtTheirAllowedPlaces()
+    {
+        ZodiacPairingWindow* window = open();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        int wrapped = 0;
+        for (int man = 0; man < int(kZodiacAnimals.size()); ++man) {
+            for (int woman = 0; woman < int(kZodiacAnimals.size()); ++woman) {
+                window->manAnimalList->setCurrentIndex(man);
+                window->womanAnimalList->setCurrentIndex(woman);
+                QTest::mouseClick(window->pairButton, Qt::LeftButton);
+                const MemoBreaks breaks = memoBreaks(*window->resultMemo);
+                QVERIFY2(breaks.bad.isEmpty(), qPrintable(breaks.bad.join(QStringLiteral("  "))));
+                wrapped += breaks.wrapped;
+            }
+        }
+        QVERIFY(wrapped > 144); // the readings are wider than the memo
+    }
+
     void storedRowsShowWhatTheyHold_data()
     {
         QTest::addColumn<QString>("man");
@@ -262,7 +276,7 @@ private Q_SLOTS:
         QVERIFY(fake.saveDialogs.isEmpty());
     }
 
-    void theSavedFileIsGbkWithCrLf_data()
+    void theSavedFileIsUtf8WithLf_data()
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
@@ -273,7 +287,7 @@ private Q_SLOTS:
         QTest::newRow("a Chinese name") << "配对结果"
                                         << "配对结果.txt";
     }
-    void theSavedFileIsGbkWithCrLf()
+    void theSavedFileIsUtf8WithLf()
     {
         QFETCH(QString, chosen);
         QFETCH(QString, written);
@@ -288,16 +302,14 @@ private Q_SLOTS:
         QCOMPARE(fake.saveDialogs[0].fileName, QStringLiteral("鼠配对牛"));
 
         const QByteArray bytes = contentOf(dir.filePath(written));
-        QVERIFY(bytes.startsWith(gbk(QStringLiteral("鼠和牛配对结果如下:")) + "\r\n\r\n\r\n" +
-                                 gbk(QStringLiteral("男属鼠"))));
-        QVERIFY(bytes.endsWith(gbk(QStringLiteral("。")) + "\r\n\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 11);
+        QVERIFY(bytes.startsWith(QStringLiteral("鼠和牛配对结果如下:\n\n\n男属鼠").toUtf8()));
+        QVERIFY(bytes.endsWith(QStringLiteral("。\n\n").toUtf8()));
+        QVERIFY(!bytes.contains('\r'));
         QCOMPARE(bytes.count('\n'), 11);
-        QStringDecoder decoder("GBK");
+        QStringDecoder decoder(QStringDecoder::Utf8);
         const QString text = decoder.decode(bytes);
         QVERIFY(!decoder.hasError());
-        QCOMPARE(text,
-                 window->resultMemo->toPlainText().replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        QCOMPARE(text, window->resultMemo->toPlainText() + u'\n');
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QVERIFY(fake.tips.isEmpty());
     }
@@ -317,7 +329,7 @@ private Q_SLOTS:
 
         fake.saveFileAnswer = dir.filePath(QStringLiteral("result"));
         save(window);
-        QCOMPARE(contentOf(target), gbk(QStringLiteral("鼠和鼠配对结果如下:")) + "\r\n\r\n\r\n");
+        QCOMPARE(contentOf(target), QStringLiteral("鼠和鼠配对结果如下:\n\n\n").toUtf8());
         QCOMPARE(fake.saveDialogs.size(), 2);
         QVERIFY(fake.tips.isEmpty());
     }

@@ -31,6 +31,7 @@ public:
     QList<QDialog*> modalDialogs;
 
     bool answerYes = false;
+    bool urlsOpen = true; // whether a browser or mail program takes what is opened
     QString saveFileAnswer;
     QDate todayDate{2015, 6, 9};
     // What a modal run does with the dialog before returning (by default nothing).
@@ -46,7 +47,11 @@ public:
         return answerYes;
     }
     void showError(const QString& text) override { errors << text; }
-    void openUrl(const QUrl& target) override { openedUrls << target; }
+    bool openUrl(const QUrl& target) override
+    {
+        openedUrls << target;
+        return urlsOpen;
+    }
     void beep() override { ++beeps; }
     QString saveFileName(QWidget*, const QString& caption, const QString& filter, const QString& fileName) override
     {

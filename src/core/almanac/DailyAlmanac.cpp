@@ -33,6 +33,27 @@ constexpr std::array<LabelledColumn, 9> kMemoItems{{
 }};
 // clang-format on
 
+// Words the data keeps in the form printed almanacs took under the Qing taboo on the
+// emperor's name (玄 written 元), shown as the day's other facts name the same god.
+struct ShownWord {
+    QStringView stored;
+    QStringView shown;
+};
+constexpr std::array<ShownWord, 1> kShownWords{{{u"元武", u"玄武"}}};
+
+// A list of words as shown: each stored word in its shown form.
+QString shownWords(const QString& words)
+{
+    QStringList parts = words.split(u' ');
+    for (QString& part : parts) {
+        for (const ShownWord& word : kShownWords) {
+            if (part == word.stored)
+                part = word.shown.toString();
+        }
+    }
+    return parts.join(u' ');
+}
+
 AlmanacRow storedRow(const Query& query)
 {
     AlmanacRow row;
@@ -49,7 +70,7 @@ AlmanacEntry entryOf(const QString& dateText, const QDate& date, const AlmanacRo
     for (const LabelledColumn& item : kMemoItems) {
         if (!entry.memoLines.isEmpty())
             entry.memoLines << QString();
-        entry.memoLines << QString::fromUtf16(item.label) + row.*item.field;
+        entry.memoLines << QString::fromUtf16(item.label) + shownWords(row.*item.field);
     }
     return entry;
 }

@@ -70,7 +70,7 @@ QByteArray pairingFileBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += toGbk(line) + "\r\n";
+        bytes += line.toUtf8() + '\n';
     return bytes;
 }
 

@@ -4,7 +4,7 @@
 // and how a result is saved.
 //
 //   animals ──queryPairing──> stored texts ──pairingMemoLines (DecodeContent)──> memo lines
-//   memo lines ──pairingFileBytes──> GBK text with CR LF, named from suggestedSaveName
+//   memo lines ──pairingFileBytes──> UTF-8 text with LF, named from suggestedSaveName
 
 #include "core/readings/ContentCode.h"
 
@@ -54,7 +54,8 @@ QString pairName(const QString& man, const QString& woman);
 // them counts too).
 QString suggestedSaveName(const QString& pairName);
 
-// The saved file's bytes: each line in GBK followed by CR LF.
+// The saved file's bytes: each line in UTF-8 followed by LF, as every text tool on the
+// system reads it.
 QByteArray pairingFileBytes(const QStringList& lines);
 
 } // namespace lumora

@@ -8,6 +8,7 @@
 #include "core/data/ConnectionStrings.h"
 #include "core/data/PickedDate.h"
 #include "ui/almanac/HoursPanel.h"
+#include "ui/almanac/HoursView.h"
 #include "ui/almanac/ItemReasonTips.h"
 #include "ui/forms/DateLists.h"
 #include "ui/forms/FormFonts.h"
@@ -148,7 +149,7 @@ AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window | kCl
     layout->addWidget(pickGroup);
 
     // Read-only, so that typing cannot change a result that is then printed.
-    resultMemo = newMemo(this, QStringLiteral("Memo1"), true);
+    resultMemo = newMemo(this, QStringLiteral("Memo1"));
     reasonTips_ = new ItemReasonTips(*resultMemo);
     auto* resultRow = new QHBoxLayout;
     resultRow->addWidget(newMemoGroup(this, QStringLiteral("测算结果："), resultMemo), 1);
@@ -156,8 +157,8 @@ AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window | kCl
     resultRow->addWidget(hoursPanel);
     layout->addLayout(resultRow, 5);
 
-    glossaryMemo = newMemo(this, QStringLiteral("Memo2"), true);
-    glossaryMemo->setPlainText(almanacGlossary());
+    glossaryMemo = newMemo(this, QStringLiteral("Memo2"));
+    setMemoText(*glossaryMemo, almanacGlossary());
     layout->addWidget(newMemoGroup(this, QStringLiteral("黄历名词解释："), glossaryMemo), 3);
 
     connect(queryButton, &QPushButton::clicked, this, &AlmanacWindow::onQueryClicked);
@@ -245,19 +246,23 @@ void AlmanacWindow::onQueryClicked()
         const std::optional<AlmanacEntry> entry = queryDailyAlmanac(almanacQuery_, picked->dateText);
         hoursPanel->showDay(withHoliday(almanacQuery_, queryHourlyAlmanac(almanacQuery_, picked->dateText), *picked));
         if (!entry) {
-            resultMemo->setPlainText(noAlmanacEntryText(picked->dateText));
+            setMemoText(*resultMemo, noAlmanacEntryText(picked->dateText));
             return;
         }
         setOneLineText(*overviewLabel, entry->overview);
-        resultMemo->setPlainText(entry->memoLines.join(QLatin1Char('\n')));
+        setMemoText(*resultMemo, entry->memoLines.join(QLatin1Char('\n')));
         reasonTips_->showDay(dayPillarsOf(shownDay_));
     });
 }
 
 void AlmanacWindow::onPrintClicked()
 {
-    // The memo does not name its day: the overview line heads the page.
-    runReportingErrors([&] { printMemoReport(resultMemo->toPlainText(), overviewLabel->text()); });
+    // The memo does not name its day: the overview line heads the page. The hours and the
+    // facts over them follow the memo.
+    QString text = resultMemo->toPlainText();
+    if (const QStringList hours = hoursPanel->view()->printedLines(); !hours.isEmpty() && !text.trimmed().isEmpty())
+        text += QStringLiteral("\n\n") + hoursPanel->title() + u'\n' + hours.join(u'\n');
+    runReportingErrors([&] { printMemoReport(text, overviewLabel->text()); });
 }
 
 DateLists AlmanacWindow::dateLists() const

@@ -38,7 +38,7 @@ public:
     QLabel* overviewLabel;          // the day's overview line
     QPlainTextEdit* resultMemo;     // result memo
     QPlainTextEdit* glossaryMemo;   // glossary
-    HoursPanel* hoursPanel;         // the day's double-hours, beside the result; never printed
+    HoursPanel* hoursPanel;         // the day's double-hours, beside the result; printed after it
 
     // The three date lists as one, for the kit's date helpers.
     DateLists dateLists() const;

@@ -2,6 +2,7 @@
 
 #include "core/almanac/DaySearchMemo.h"
 #include "core/data/ConnectionStrings.h"
+#include "core/data/LocalPath.h"
 #include "core/data/SafeFileWriting.h"
 #include "core/feeds/DaySearchFeed.h"
 #include "core/feeds/IcsFeed.h"
@@ -132,7 +133,7 @@ DaySearchForm::DaySearchForm(const DaySearchFormWords& words, QWidget* parent) :
 
     queryButton = newButton(this, QStringLiteral("RzBitBtn1"), QStringLiteral("测算"));
     printButton = newButton(this, QStringLiteral("RzBitBtn3"), QStringLiteral("打印"));
-    resultMemo = newMemo(this, QStringLiteral("Memo1"), false);
+    resultMemo = newMemo(this, QStringLiteral("Memo1"));
     resultGroup_ = newMemoGroup(this, QStringLiteral("测算结果："), resultMemo);
 
     connect(queryButton, &QPushButton::clicked, this, &DaySearchForm::onQueryClicked);
@@ -219,7 +220,7 @@ void DaySearchForm::onQueryClicked()
     // A data file that fails goes to the error box; the memo keeps what it showed.
     runReportingErrors([this] {
         const DaySearchReport report = searchDays(conditions(), platform().today(), birthConnection_);
-        resultMemo->setPlainText(report.lines.join(u'\n'));
+        setMemoText(*resultMemo, report.lines.join(u'\n'));
         setExportedReport(report);
     });
 }
@@ -244,6 +245,7 @@ void DaySearchForm::exportToCalendar()
         IcsCalendar calendar = daySearchFeed(*shownReport_);
         calendar.stamp = feedMoment();
         writeFileWhole(path, icsText(calendar));
+        platform().showTip(QStringLiteral("已导出到日历文件：%1").arg(shownPath(path)));
     });
 }
 

@@ -124,8 +124,8 @@ DaySearchWindow::DaySearchWindow(QWidget* parent)
     column->addLayout(buttonRow);
     column->addStretch();
 
-    glossaryMemo = newMemo(this, QStringLiteral("Memo2"), true);
-    glossaryMemo->setPlainText(breakLongLines(almanacGlossary(), kGlossaryColumns));
+    glossaryMemo = newMemo(this, QStringLiteral("Memo2"));
+    setMemoText(*glossaryMemo, breakLongLines(almanacGlossary(), kGlossaryColumns));
     top->addWidget(newMemoGroup(this, QStringLiteral("黄历名词解释："), glossaryMemo), 1);
 
     window->addWidget(resultGroup(), 2);

@@ -1,5 +1,7 @@
 #include "ui/almanac/HoursView.h"
 
+#include "core/data/LineBreaking.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -16,13 +18,13 @@ constexpr std::array<QStringView, HoursView::kColumnCount> kWidestTexts{u"00:00-
 constexpr std::array<QStringView, kDoubleHourCount> kHourRanges{
     u"00:00-00:59", u"01:00-02:59", u"03:00-04:59", u"05:00-06:59", u"07:00-08:59", u"09:00-10:59", u"11:00-12:59",
     u"13:00-14:59", u"15:00-16:59", u"17:00-18:59", u"19:00-20:59", u"21:00-22:59", u"23:00-23:59"};
-// Every day's facts have the same words, each of as many characters, as these, and a
-// day of a solar term, a new moon or an official holiday those too: one wrapping at the
-// table's width fits them all, and the view keeps their room on every day, so it never
-// changes its height.
-constexpr std::array<QStringView, 6> kSampleFacts{
-    u"值神:天牢(黑道)",    u"星宿:翼火蛇(凶)", u"吉神方位:喜神西南 福神西北 财神西南 阳贵正西 阴贵西北",
-    u"节气:冬至 17:20:34", u"朔:17:20:34",     u"节假日:国庆节（休）"};
+// Every day's facts have the same words, each of as many characters, as the first three of
+// these; a day of a solar term, a new moon or an official holiday has the others too. The
+// view keeps the room the longest of those wraps to, so that it keeps its height from day
+// to day; only a holiday with an uncommonly long name takes more.
+constexpr std::array<QStringView, 3> kEveryDaysFacts{u"值神:天牢(黑道)", u"星宿:翼火蛇(凶)",
+                                                     u"吉神方位:喜神西南 福神西北 财神西南 阳贵正西 阴贵西北"};
+constexpr std::array<QStringView, 3> kSomeDaysFacts{u"节气:冬至 17:20:34", u"朔:17:20:34", u"节假日:国庆节（休）"};
 constexpr QStringView kFactSeparator = u"  ";
 
 // 吉 in red and 凶 in green, as printed almanacs colour them.
@@ -91,52 +93,15 @@ QString cellOf(const DoubleHour& hour, int column)
     }
 }
 
-// The facts' words, each after the blanks that lead to it: two between facts, one within.
-template <typename Facts> QStringList factWords(const Facts& facts)
+// The facts as painted: two blanks between facts, wrapped at blanks to the width where
+// they can be (a direction such as 西南 is never split), else where Chinese text may break.
+QStringList wrappedFacts(const QStringList& facts, const QFontMetrics& metrics, int width)
 {
-    QStringList words;
-    for (const auto& fact : facts) {
-        const QStringList parts = QStringView(fact).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (qsizetype index = 0; index < parts.size(); ++index) {
-            const QStringView blanks = words.isEmpty() ? QStringView() : index == 0 ? kFactSeparator : u" ";
-            words << blanks.toString() + parts[index];
-        }
-    }
-    return words;
-}
-
-// Wrapped at blanks, so that a direction such as 西南 is never split: how many words go
-// on each line.
-QList<int> wordsPerLine(const QStringList& words, const QFontMetrics& metrics, int width)
-{
-    QList<int> counts;
-    QString line;
-    for (const QString& word : words) {
-        if (!line.isEmpty() && metrics.horizontalAdvance(line + word) > width) {
-            counts << 0;
-            line.clear();
-        }
-        line += line.isEmpty() ? word.trimmed() : word;
-        if (counts.isEmpty())
-            counts << 0;
-        ++counts.last();
-    }
-    return counts;
-}
-
-// The words on lines of the given lengths; words past them go on the last line.
-QStringList joinLines(const QStringList& words, const QList<int>& counts)
-{
-    QStringList lines;
-    qsizetype next = 0;
-    for (qsizetype line = 0; line < counts.size() && next < words.size(); ++line) {
-        const qsizetype end = line + 1 == counts.size() ? words.size() : std::min(words.size(), next + counts[line]);
-        QString text = words[next++].trimmed();
-        while (next < end)
-            text += words[next++];
-        lines << text;
-    }
-    return lines;
+    if (facts.isEmpty())
+        return {};
+    return wrappedLines(
+        facts.join(kFactSeparator), width,
+        [&](QStringView piece) { return metrics.horizontalAdvance(piece.toString()); }, true);
 }
 
 QString accessibleText(const HourlyAlmanac& day)
@@ -160,8 +125,11 @@ HoursView::HoursView(QWidget* parent) : QWidget(parent), measures_(measure(font(
 void HoursView::showDay(const std::optional<HourlyAlmanac>& day)
 {
     day_ = day;
-    factLines_ = day_ ? joinLines(factWords(day_->facts.shownLines()), measures_.factWordsPerLine) : QStringList();
+    const qsizetype linesBefore = factLines_.size();
+    factLines_ = day_ ? wrappedFacts(day_->facts.shownLines(), fontMetrics(), factWidth()) : QStringList();
     setAccessibleDescription(day_ ? accessibleText(*day_) : QString());
+    if (std::max(linesBefore, measures_.factLineCount) != std::max(factLines_.size(), measures_.factLineCount))
+        updateGeometry();
     update();
 }
 
@@ -188,6 +156,20 @@ QRect HoursView::cellRect(int row, int column) const
     const int left = measures_.columnEdges[column];
     return QRect(left, tableTop() + (row + 1) * measures_.rowHeight, measures_.columnEdges[column + 1] - left,
                  measures_.rowHeight);
+}
+
+QStringList HoursView::printedLines() const
+{
+    if (!day_)
+        return {};
+    QStringList lines = day_->facts.shownLines();
+    for (int row = 0; row < kDoubleHourCount; ++row) {
+        QStringList cells;
+        for (int column = 0; column < kColumnCount; ++column)
+            cells << cellText(row, column);
+        lines << cells.join(QStringLiteral("  "));
+    }
+    return lines;
 }
 
 QSize HoursView::sizeHint() const
@@ -327,15 +309,31 @@ HoursView::Measures HoursView::measure(const QFont& font)
                                            2 * kCellPadding;
     measures.rowHeight = metrics.height() + kRowSpacing;
     measures.lineSpacing = metrics.lineSpacing();
-    measures.factWordsPerLine =
-        wordsPerLine(factWords(kSampleFacts), metrics, measures.columnEdges.back() - 2 * kCellPadding);
+    // Every choice of the facts some days have: wrapping may give a shorter set more lines.
+    const int width = measures.columnEdges.back() - 2 * kCellPadding;
+    for (unsigned chosen = 0; chosen < 1U << kSomeDaysFacts.size(); ++chosen) {
+        QStringList facts;
+        for (const QStringView fact : kEveryDaysFacts)
+            facts << fact.toString();
+        for (std::size_t index = 0; index < kSomeDaysFacts.size(); ++index) {
+            if (chosen & (1U << index))
+                facts << kSomeDaysFacts[index].toString();
+        }
+        measures.factLineCount = std::max(measures.factLineCount, wrappedFacts(facts, metrics, width).size());
+    }
     last.emplace(fontKey, measures);
     return measures;
 }
 
 int HoursView::tableTop() const
 {
-    return kFactsMargin + int(measures_.factWordsPerLine.size()) * measures_.lineSpacing + kFactsMargin;
+    const auto lines = int(std::max(measures_.factLineCount, factLines_.size()));
+    return kFactsMargin + lines * measures_.lineSpacing + kFactsMargin;
+}
+
+int HoursView::factWidth() const
+{
+    return measures_.columnEdges.back() - 2 * kCellPadding;
 }
 
 // The hour under a height in the view, or -1 outside the hours.

@@ -32,6 +32,10 @@ public:
     QColor cellColor(int row, int column) const;
     QRect cellRect(int row, int column) const;
 
+    // What a printed page shows of the day: the facts, one a line, then a line per hour
+    // (range, 干支, 吉凶, clash); nothing without a day.
+    QStringList printedLines() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -46,7 +50,7 @@ private:
         std::array<int, kColumnCount + 1> columnEdges{}; // the left of each column, then the table's right
         int rowHeight = 0;
         int lineSpacing = 0;
-        QList<int> factWordsPerLine; // how every day's facts wrap at the table's width
+        qsizetype factLineCount = 0; // the lines the facts of most days wrap to, at the most
     };
     static Measures measure(const QFont& font);
     // The table without the day: grid, headings and, when asked, the ranges, which are
@@ -54,6 +58,8 @@ private:
     QPixmap tableSkeleton(bool withRanges) const;
 
     int tableTop() const;
+    // How wide a line of the facts may be.
+    int factWidth() const;
     int rowAt(int y) const;
 
     std::optional<HourlyAlmanac> day_;

@@ -37,7 +37,7 @@ template <void (*Open)()> void opening(MainWindow&, const QString&)
 
 template <const char* Target> void openingTarget(MainWindow&, const QString&)
 {
-    platform().openUrl(QUrl(QString::fromUtf8(Target)));
+    openTarget(QUrl(QString::fromUtf8(Target)));
 }
 
 // The body-sign window's caption for each of its pages.

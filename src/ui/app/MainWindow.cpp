@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -112,6 +113,9 @@ QWidget* MainWindow::createHeader()
     band->addLayout(rows);
 
     connect(queryButton, &QPushButton::clicked, this, &MainWindow::onQueryClicked);
+    // Enter in a date box asks as "查询" does.
+    for (const QComboBox* list : {yearList, monthList, dayList})
+        connect(list->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::onQueryClicked);
     connect(todayButton, &QPushButton::clicked, this, &MainWindow::onTodayClicked);
     // The other three act like their menu entries: the same commands.
     const std::pair<QPushButton*, CommandId> routed[] = {{serviceButton, CommandId::CustomerService},
@@ -224,7 +228,7 @@ bool MainWindow::confirmClose()
 {
     if (!platform().askYesNo(this, QStringLiteral("询问"), QStringLiteral("您是否确定要退出系统？")))
         return false;
-    platform().openUrl(homePage());
+    openTarget(homePage());
     exitConfirmed_ = true;
     return true;
 }

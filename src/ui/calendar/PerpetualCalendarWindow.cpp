@@ -19,11 +19,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <algorithm>
+#include <functional>
 
 namespace lumora {
 
@@ -102,9 +104,34 @@ QFrame* addLine(QWidget* parent, const QString& name, int top)
     return line;
 }
 
-QSpinBox* addSpinner(QWidget* parent, const QString& name, int minimum, int maximum, QPoint position)
+// The month spinner: its arrows go on past December into January of the next year and
+// back, as the window decides; it only asks.
+class MonthSpinner final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    std::function<void(int months)> step;
+    std::function<bool(int months)> canStep;
+
+    void stepBy(int steps) override
+    {
+        if (step)
+            step(steps);
+    }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        if (!canStep)
+            return StepNone;
+        return (canStep(-1) ? StepDownEnabled : StepNone) | (canStep(1) ? StepUpEnabled : StepNone);
+    }
+};
+
+template <class Spinner = QSpinBox>
+Spinner* addSpinner(QWidget* parent, const QString& name, int minimum, int maximum, QPoint position)
 {
-    auto* spinner = new QSpinBox(parent);
+    auto* spinner = new Spinner(parent);
     spinner->setObjectName(name);
     spinner->setRange(minimum, maximum);
     spinner->setWrapping(false);
@@ -208,7 +235,13 @@ void PerpetualCalendarWindow::createHeader()
     monthNumberLabel->setToolTip(QStringLiteral("单击改变月份"));
     monthUnitLabel = addLabel(this, QStringLiteral("Label18"), QStringLiteral("月"), QRect(49, 14, 16, 18));
     monthUnitLabel->setFont(formFont(FormFace::Song, 14, QFont::Bold));
-    monthSpinner = addSpinner(this, QStringLiteral("UpDown2"), 1, 12, QPoint(66, 8));
+    auto* months = addSpinner<MonthSpinner>(this, QStringLiteral("UpDown2"), 1, 12, QPoint(66, 8));
+    months->step = [this](int steps) {
+        if (const std::optional<QDate> day = monthStep(steps))
+            chooseDay(*day, selectedDay_);
+    };
+    months->canStep = [this](int steps) { return monthStep(steps).has_value(); };
+    monthSpinner = months;
     connect(monthSpinner, &QSpinBox::valueChanged, this, &PerpetualCalendarWindow::onMonthStepped);
 
     ClickableLabel* yearNumber = addClickable(this, QStringLiteral("Label1"), {}, QRect(88, 0, 100, 38), rightAligned);
@@ -361,6 +394,73 @@ QDate PerpetualCalendarWindow::clampedDate(int year, int month, int day)
 {
     const int length = QDate(year, month, 1).daysInMonth();
     return QDate(year, month, std::min(day, length));
+}
+
+QDate PerpetualCalendarWindow::markedDate() const
+{
+    return clampedDate(selectedYear_, selectedMonth_, selectedDay_);
+}
+
+std::optional<QDate> PerpetualCalendarWindow::monthStep(int months) const
+{
+    const QDate first = QDate(selectedYear_, selectedMonth_, 1).addMonths(months);
+    if (first.year() < kFirstComputedCnYear || first.year() > kLastComputedCnYear)
+        return std::nullopt;
+    return clampedDate(first.year(), first.month(), selectedDay_);
+}
+
+void PerpetualCalendarWindow::chooseDay(const QDate& day, int keptDay)
+{
+    if (day.year() < kFirstComputedCnYear || day.year() > kLastComputedCnYear)
+        return;
+    selectedYear_ = static_cast<quint16>(day.year());
+    selectedMonth_ = static_cast<quint16>(day.month());
+    selectedDay_ = static_cast<quint16>(keptDay);
+    {
+        const QSignalBlocker yearBlocker(yearSpinner);
+        const QSignalBlocker monthBlocker(monthSpinner);
+        yearSpinner->setValue(selectedYear_);
+        monthSpinner->setValue(selectedMonth_);
+    }
+    showMonth(day);
+}
+
+void PerpetualCalendarWindow::keyPressEvent(QKeyEvent* event)
+{
+    const QDate marked = markedDate();
+    const auto moveBy = [&](int days) {
+        const QDate day = marked.addDays(days);
+        chooseDay(day, day.day());
+    };
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveBy(-1);
+        break;
+    case Qt::Key_Right:
+        moveBy(1);
+        break;
+    case Qt::Key_Up:
+        moveBy(-7);
+        break;
+    case Qt::Key_Down:
+        moveBy(7);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (const std::optional<QDate> day = monthStep(event->key() == Qt::Key_PageUp ? -1 : 1))
+            chooseDay(*day, selectedDay_);
+        break;
+    case Qt::Key_Home:
+        onTodayClicked();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (dayAlmanacOpener)
+            dayAlmanacOpener(*this, marked);
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 void PerpetualCalendarWindow::showEvent(QShowEvent* event)

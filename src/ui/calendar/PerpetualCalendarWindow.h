@@ -11,6 +11,8 @@
 //   showMonth ──HolidayMarks──> 休 / 班 in the corner of holiday cells, their name in the tooltip
 //   showMonth ──holidayStatus──> the status line: a year whose arrangement is not known yet,
 //   what is wrong with the user's holiday file
+//   keys: arrows move the marked day, Page Up/Down the month, Home goes to today, Enter opens
+//   the marked day's almanac; the month spinner steps on past December and back past January
 
 #include "core/data/Query.h"
 #include "ui/calendar/HolidayMarks.h"
@@ -21,8 +23,10 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QSpinBox;
 
@@ -45,7 +49,7 @@ public:
     QFrame* selectionMark;    // selection mark, under the cell labels
     QLabel* monthNumberLabel; // month number
     QLabel* monthUnitLabel;   // 月
-    QSpinBox* monthSpinner;   // month, 1..12
+    QSpinBox* monthSpinner;   // month, 1..12, stepping into the next or last year
     QLabel* yearNumberLabel;  // year number
     QLabel* yearUnitLabel;    // 年
     QSpinBox* yearSpinner;    // year, 1800..2200
@@ -79,6 +83,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static constexpr int kCellCount = 37;
@@ -108,6 +113,14 @@ private:
 
     // (year, month, day) with the day cut to the month's length.
     static QDate clampedDate(int year, int month, int day);
+    // The day the mark stands on.
+    QDate markedDate() const;
+    // The chosen day's month `months` on, its day kept (cut to that month's length);
+    // nothing beyond the calendar's years.
+    std::optional<QDate> monthStep(int months) const;
+    // Chooses the day, as the spinners and a click together would, and draws its month;
+    // a day beyond the calendar's years is not taken.
+    void chooseDay(const QDate& day, int keptDay);
 
     // Cell i (1..37) is dayLabels_[i] over cnDayLabels_[i]; index 0 is unused.
     std::array<QLabel*, kCellCount + 1> dayLabels_{};

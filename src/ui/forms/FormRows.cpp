@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace lumora {
 
 QLabel* addCaption(QWidget* parent, QBoxLayout& row, const QString& text, bool bold)
@@ -28,19 +30,29 @@ QPushButton* addButton(QWidget* parent, QBoxLayout& row, const QString& objectNa
     return button;
 }
 
-QPlainTextEdit* newMemo(QWidget* parent, const QString& objectName, bool readOnly)
+QPlainTextEdit* newMemo(QWidget* parent, const QString& objectName)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(objectName);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Chinese text breaks between any two characters anyway. The default, which looks for
-    // a blank first, scans the rest of a line without one for every line it wraps: a
-    // million digits in one line kept a window busy for a minute.
-    memo->setWordWrapMode(QTextOption::WrapAnywhere);
-    memo->setReadOnly(readOnly);
-    if (readOnly)
-        memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return memo;
+}
+
+void setMemoText(QPlainTextEdit& memo, const QString& text)
+{
+    // Qt's line breaking keeps Unicode's rules (UAX #14), which forbid the breaks
+    // mayBreakBetween (LineBreaking.h) forbids. It scans a line without a place to break
+    // to its end for every line it wraps, though: a million digits in one line kept a
+    // window busy for a minute. Such a line wraps anywhere.
+    constexpr qsizetype kLongestRuledLine = 4096;
+    qsizetype longest = 0;
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        longest = std::max(longest, line.size());
+    memo.setWordWrapMode(longest > kLongestRuledLine ? QTextOption::WrapAnywhere
+                                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo.setPlainText(text);
 }
 
 QGroupBox* newMemoGroup(QWidget* parent, const QString& caption, QPlainTextEdit* memo)

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumora {
 namespace {
@@ -137,6 +138,9 @@ bool isOrdinaryWindow(const QWidget& widget)
     return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog);
 }
 
+// Marks a window fitted again as it was first activated.
+constexpr const char* kFittedWhenActive = "lumoraFittedWhenActive";
+
 // Sees every window shown in the application.
 class ScreenFitter final : public QObject {
 public:
@@ -145,11 +149,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::ActivationChange) || !watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
         if (!isOrdinaryWindow(*window))
             return false;
+        if (type == QEvent::ActivationChange) {
+            // A window manager tells a frame's size before it frames the window and may
+            // frame it larger (openbox adds a grip under a window that can be resized): by
+            // the window's first activation the frame is the one it keeps.
+            if (window->isActiveWindow() && !window->property(kFittedWhenActive).toBool()) {
+                window->setProperty(kFittedWhenActive, true);
+                keepWithinScreen(*window);
+            }
+            return false;
+        }
         // A window nobody has placed yet is left to its dialog's own placing (which comes
         // after this) or to the window manager; it is looked at again when both are done,
         // and the window manager has framed it.
@@ -171,12 +186,18 @@ Q_COREAPP_STARTUP_FUNCTION(installScreenFitter)
 
 } // namespace
 
+QRect fittingArea(const QRect& available, qreal ratio)
+{
+    const int slack = ratio == std::floor(ratio) ? 0 : 2;
+    return available.adjusted(0, 0, -slack, -slack);
+}
+
 void keepWithinScreen(QWidget& window, Placing placing)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = fittingArea(screen->availableGeometry(), screen->devicePixelRatio());
     const QMargins frame = frameOf(window);
     const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
     if (window.width() > room.width() || window.height() > room.height())

@@ -53,6 +53,8 @@ QString shownCaption(const QString& caption)
 void prepareMessageBox(QMessageBox& box)
 {
     box.setWindowModality(Qt::ApplicationModal);
+    // An address or a file's name in a message can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     nameButtons(box);
     sharpenMessageBoxIcon(box);
     makeRoomForCaption(box);

@@ -24,7 +24,8 @@ public:
     virtual bool askYesNo(QWidget* owner, const QString& caption, const QString& text) = 0;
     // The application's default error box for an error nobody handled.
     virtual void showError(const QString& text) = 0;
-    virtual void openUrl(const QUrl& target) = 0;
+    // Hands a web or mail target to the desktop; false when no program took it.
+    virtual bool openUrl(const QUrl& target) = 0;
     virtual void beep() = 0;
     // The save-file dialog, open in the documents folder with `fileName` in its name box; the
     // name chosen, empty when the user cancels. Choosing an existing file asks nothing: the
@@ -52,6 +53,10 @@ public:
 private:
     Platform* previous_;
 };
+
+// Opens a web or mail target; where no browser or mail program takes it, says so in a tip
+// that gives the address to copy.
+void openTarget(const QUrl& target);
 
 // The default error box's wording: the message, with a full stop added when it lacks one.
 QString errorBoxText(const QString& message);

@@ -42,10 +42,9 @@ void QtPlatform::showError(const QString& text)
     run(box);
 }
 
-void QtPlatform::openUrl(const QUrl& target)
+bool QtPlatform::openUrl(const QUrl& target)
 {
-    // Nothing is reported when no browser or mail program answers.
-    QDesktopServices::openUrl(target);
+    return QDesktopServices::openUrl(target);
 }
 
 void QtPlatform::beep()

@@ -11,7 +11,7 @@ public:
     void showTip(const QString& text) override;
     bool askYesNo(QWidget* owner, const QString& caption, const QString& text) override;
     void showError(const QString& text) override;
-    void openUrl(const QUrl& target) override;
+    bool openUrl(const QUrl& target) override;
     void beep() override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& filter,
                          const QString& fileName) override;

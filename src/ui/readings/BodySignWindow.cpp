@@ -29,8 +29,8 @@ constexpr QStringView kDoubleHourNote = u"说明：\n"
 
 QPlainTextEdit* newSignMemo(QWidget* parent, int page)
 {
-    QPlainTextEdit* memo = newMemo(parent, QStringLiteral("SignMemo%1").arg(page), true);
-    memo->setPlainText(bodySignText(page));
+    QPlainTextEdit* memo = newMemo(parent, QStringLiteral("SignMemo%1").arg(page));
+    setMemoText(*memo, bodySignText(page));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, Qt::white);
     memo->setPalette(palette);
@@ -59,18 +59,28 @@ int titleBarHeight(const QWidget& window)
 }
 
 // Opens each new window a title bar's height below and right of the last open one, so
-// that every caption stays in sight; where that would leave the screen, the cascade starts
-// again where the first window stood.
+// that every caption stays in sight. Where that would leave the screen, a new column
+// starts at the top of the last, a title bar's width further right; where no column fits
+// any more, the cascade starts again where the first window stood.
 void cascade(BodySignWindow& opening)
 {
     const BodySignWindow* previous = lastOpenSignWindow(opening);
     if (!previous)
         return;
     const int step = titleBarHeight(*previous);
-    const QRect next(previous->pos() + QPoint(step, step), previous->frameGeometry().size());
-    if (const QScreen* screen = previous->screen(); screen && !screen->availableGeometry().contains(next))
-        return;
-    opening.move(next.topLeft());
+    const QSize size = previous->frameGeometry().size();
+    const QScreen* screen = previous->screen();
+    const auto fits = [&](QPoint place) { return !screen || screen->availableGeometry().contains(QRect(place, size)); };
+    BodySignWindow::CascadePlace place = previous->cascadePlace();
+    QPoint next = previous->pos() + QPoint(step, step);
+    if (!fits(next)) {
+        place.columnTop += QPoint(step, 0);
+        if (!fits(place.columnTop))
+            place.columnTop = place.origin;
+        next = place.columnTop;
+    }
+    opening.setCascadePlace(place);
+    opening.move(next);
 }
 
 } // namespace
@@ -105,6 +115,17 @@ BodySignWindow::~BodySignWindow()
 int BodySignWindow::opening() const
 {
     return opening_;
+}
+
+BodySignWindow::CascadePlace BodySignWindow::cascadePlace() const
+{
+    // The first window of a cascade stands where it was shown; so do both places.
+    return cascadePlace_.value_or(CascadePlace{pos(), pos()});
+}
+
+void BodySignWindow::setCascadePlace(const CascadePlace& place)
+{
+    cascadePlace_ = place;
 }
 
 void BodySignWindow::showPage(int page)

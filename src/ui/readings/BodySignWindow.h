@@ -4,6 +4,9 @@
 // that frees itself on close.
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 class QLabel;
 class QTabWidget;
@@ -26,6 +29,14 @@ public:
     // Counts the windows opened so far, this one included: the order they cascade in.
     int opening() const;
 
+    // Where the cascade this window stands in began, and where its column began.
+    struct CascadePlace {
+        QPoint origin;
+        QPoint columnTop;
+    };
+    CascadePlace cascadePlace() const;
+    void setCascadePlace(const CascadePlace& place);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -33,13 +44,14 @@ private:
     void onClosed();
 
     int opening_;
+    std::optional<CascadePlace> cascadePlace_;
 };
 
 // The window opened last; cleared when any body-sign window closes.
 extern BodySignWindow* lastBodySignWindow;
 
 // Opens a new body-sign window captioned `title` on the sign's page, beside any open ones:
-// a title bar's height below and right of the last of them.
+// a title bar's height below and right of the last of them, or atop a new column.
 void ShowBodySignDivination(const QString& title, int page);
 
 } // namespace lumora

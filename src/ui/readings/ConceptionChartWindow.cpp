@@ -2,6 +2,7 @@
 
 #include "core/readings/ConceptionChart.h"
 #include "ui/forms/FormFonts.h"
+#include "ui/forms/FormRows.h"
 #include "ui/forms/FormWindow.h"
 #include "ui/forms/Opener.h"
 
@@ -58,11 +59,11 @@ ConceptionChartWindow::ConceptionChartWindow(QWidget* parent) : QDialog(parent)
     outerPanel = addGroovedPanel(*window, QStringLiteral("RzPanel1"));
     innerPanel = addGroovedPanel(columnOf(*outerPanel), QStringLiteral("RzPanel2"));
 
-    chartMemo = new QPlainTextEdit(conceptionChartText(), innerPanel);
-    chartMemo->setObjectName(QStringLiteral("RzMemo1"));
+    // Read-only: a chart the user could type over would tell the next reader wrong.
+    chartMemo = newMemo(innerPanel, QStringLiteral("RzMemo1"));
     chartMemo->setFont(chartFont());
     chartMemo->setFixedHeight(kMemoHeight);
-    chartMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setMemoText(*chartMemo, conceptionChartText());
 
     noteLabel = new QLabel(conceptionChartNote(), innerPanel);
     noteLabel->setObjectName(QStringLiteral("RzLabel1"));

@@ -33,7 +33,7 @@ PairingDialog::PairingDialog(const QString& objectName, const QString& caption, 
     pairButton->setDefault(true);
     layout->addLayout(buttons);
 
-    resultMemo = newMemo(this, QStringLiteral("ResultMemo"), true);
+    resultMemo = newMemo(this, QStringLiteral("ResultMemo"));
     layout->addWidget(resultMemo, 1);
 
     pairingQuery.setConnectionString(BirthConnectionString());

@@ -63,7 +63,9 @@ void PhoneNumberWindow::onQueryClicked()
         platform().showTip(QStringLiteral("请输入11位手机号码！"));
         return;
     }
-    // A number without a key goes to the error box; nothing was queried or changed.
+    // Another number's reading must not stand under this one, whatever follows: a number
+    // without a key goes to the error box, a data file that fails leaves the lines empty.
+    showResult({}, {}, {}, {});
     const QString key = shoujiinfostr(number);
     std::optional<PhoneReading> reading;
     try {
@@ -71,7 +73,7 @@ void PhoneNumberWindow::onQueryClicked()
         query.setConnectionString(DreamConnectionString());
         reading = queryPhoneReading(query, key);
     } catch (const Error&) {
-        return; // a data file that fails leaves the last result standing, without a word
+        return; // without a word, as the data file's other readers in these windows
     }
     // No row for the key: the number alone.
     const PhoneReading shown = reading.value_or(PhoneReading{});

@@ -62,7 +62,7 @@ ZodiacPairingWindow::ZodiacPairingWindow(QWidget* parent) : QDialog(parent)
     closeButton = addButton(this, *buttons, QStringLiteral("RzBitBtn4"), QStringLiteral("关闭"));
     layout->addLayout(buttons);
 
-    resultMemo = newMemo(this, QStringLiteral("RzMemo1"), true);
+    resultMemo = newMemo(this, QStringLiteral("RzMemo1"));
     layout->addWidget(resultMemo, 1);
 
     connect(pairButton, &QPushButton::clicked, this, [this] { runReportingErrors([this] { onPairClicked(); }); });
@@ -90,7 +90,7 @@ void ZodiacPairingWindow::onPairClicked()
     if (!row)
         return;
     const QStringList lines = pairingMemoLines(man, woman, *row, [] { platform().beep(); });
-    resultMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    setMemoText(*resultMemo, lines.join(QLatin1Char('\n')));
     shownPairName = pairName(man, woman);
 }
 
