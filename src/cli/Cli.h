@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -36,6 +37,7 @@ struct CliContext {
     QString noColor;               // NO_COLOR: any non-empty value turns auto colour off
     QString term;                  // TERM: "dumb" turns auto colour off
     QDateTime now;                 // when the command runs, UTC: a feed's DTSTAMP (feedMoment())
+    QLocale locale = QLocale::c(); // the messages' language: Chinese for a zh locale, else English
 };
 
 // args excludes the program name: {"almanac", "2015", "6", "9"}.

@@ -1,5 +1,7 @@
 #include "cli/HolidayNotes.h"
 
+#include "cli/CliText.h"
+
 #include "core/calendar/Holidays.h"
 
 namespace lumora::cli {
@@ -14,17 +16,17 @@ void noteYearsWithoutSchedule(Query& query, const QDate& first, const QDate& las
             unknown << year;
     if (unknown.isEmpty())
         return;
-    err << command << ": the official holidays of ";
+    QString note;
     if (unknown.size() == 1)
-        err << unknown.first() << " are";
+        note = CliText::tr("the official holidays of %1 are not known yet").arg(unknown.first());
     else if (unknown.last() - unknown.first() + 1 == unknown.size())
-        err << unknown.first() << " to " << unknown.last() << " are";
+        note = CliText::tr("the official holidays of %1 to %2 are not known yet").arg(unknown.first()).arg(unknown.last());
     else
-        err << "some of these years are";
-    err << " not known yet";
+        note = CliText::tr("the official holidays of some of these years are not known yet");
     if (years)
-        err << "; the data holds the schedules of " << years->first << " to " << years->last;
-    err << '\n';
+        note = CliText::tr("%1; the data holds the schedules of %2 to %3")
+                   .arg(note, QString::number(years->first), QString::number(years->last));
+    err << command << ": " << note << '\n';
 }
 
 } // namespace lumora::cli
