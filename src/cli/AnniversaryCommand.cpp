@@ -17,8 +17,7 @@ constexpr int kDefaultYearCount = 10;
 constexpr qsizetype kLongestNameInUid = 24;
 
 constexpr const char* kNotAYear = QT_TRANSLATE_NOOP("CliText", "%1 is not a year from %2 to %3");
-constexpr const char* kNotALunarMonth =
-    QT_TRANSLATE_NOOP("CliText", "%1 is not a lunar month from %2 to %3");
+constexpr const char* kNotALunarMonth = QT_TRANSLATE_NOOP("CliText", "%1 is not a lunar month from %2 to %3");
 constexpr const char* kNotALunarDay = QT_TRANSLATE_NOOP("CliText", "%1 is not a lunar day from %2 to %3");
 
 struct YearSpan {
@@ -104,8 +103,8 @@ std::variant<QList<QDate>, int> datesOf(const LunarDay& lunarDay, const YearSpan
         if (!date.isValid()) {
             err << "anniversary: "
                 << CliText::tr("warning: %1 of the lunar year %2 falls outside the calendar, which runs from %3 to %4")
-                       .arg(lunarDayText(lunarDay), QString::number(year),
-                            firstComputedCnDay().toString(Qt::ISODate), lastComputedCnDay().toString(Qt::ISODate))
+                       .arg(lunarDayText(lunarDay), QString::number(year), firstComputedCnDay().toString(Qt::ISODate),
+                            lastComputedCnDay().toString(Qt::ISODate))
                 << '\n';
             continue;
         }
@@ -117,7 +116,8 @@ std::variant<QList<QDate>, int> datesOf(const LunarDay& lunarDay, const YearSpan
     if (lunarDay.leap && !leapSeen) {
         err << "anniversary: "
             << CliText::tr("no lunar year from %1 to %2 has a leap month after %3")
-                   .arg(QString::number(years.first), QString::number(years.last), CnMonthName(lunarDay.month * 100 + 1))
+                   .arg(QString::number(years.first), QString::number(years.last),
+                        CnMonthName(lunarDay.month * 100 + 1))
             << '\n';
         return int(ExitBadInput);
     }

@@ -115,7 +115,7 @@ constexpr std::array kSearchOptions{
                                       "半年以内 or 一年以年 (一年以内 as well)")},
     HelpRow{u"--avoid",               QT_TRANSLATE_NOOP("CliText", "the days on which the activity is to be avoided (忌), not those that suit it (宜)")},
     HelpRow{u"--person DATE[ HH:MM]", QT_TRANSLATE_NOOP("CliText", "a person's Gregorian birth, the date in any one-argument form (00:00 when left "
-                                      "out), once per person: 人员1, 人员2, …; days that clash with a person's zodiac "
+                                      "out), once per person: person 1, person 2, …; days that clash with a person's zodiac "
                                       "animal are left out")},
     HelpRow{u"--exclude DIRS",        QT_TRANSLATE_NOOP("CliText", "leave out the days whose 煞 lies in these directions: any of 东,南,西,北, separated by "
                                       "commas")},
@@ -257,14 +257,14 @@ constexpr std::array kCommands{
 constexpr QStringView kProgram = u"lumora-cli";
 constexpr const char* kDatesNote =
     QT_TRANSLATE_NOOP("CliText", "{forms}, leading zeros optional (2015-6-9, 2015 06 09); one argument "
-                                              "also as 2015/6/9, 2015.6.9 or 2015年6月9日; from {first} to {last}");
+                                 "also as 2015/6/9, 2015.6.9 or 2015年6月9日; from {first} to {last}");
 constexpr const char* kYearsNote =
     QT_TRANSLATE_NOOP("CliText", "whole numbers from {computedFirstYear} to {computedLastYear}, TO_YEAR "
-                                              "the same as FROM_YEAR when left out");
+                                 "the same as FROM_YEAR when left out");
 constexpr const char* kComputedEntriesNote =
     QT_TRANSLATE_NOOP("CliText", "The data file holds the entries of {tableFirst} to {tableLast}; the "
-                                              "other days' entries are computed from the day's pillars by the same "
-                                              "rules.");
+                                 "other days' entries are computed from the day's pillars by the same "
+                                 "rules.");
 constexpr const char* kSkyNote = QT_TRANSLATE_NOOP(
     "CliText",
     "Outside 1901 to 2050, beyond the lunar tables, the calendar is computed from the sky; solar terms and new moons "
@@ -332,7 +332,8 @@ TextRows helpRows(std::span<const HelpRow> rows)
 
 void writeProgramHelp(QTextStream& out)
 {
-    const QString usage = CliText::tr("usage: %1").arg(kProgram.toString() + QStringLiteral(" [--color=WHEN] COMMAND [ARGS...]"));
+    const QString usage =
+        CliText::tr("usage: %1").arg(kProgram.toString() + QStringLiteral(" [--color=WHEN] COMMAND [ARGS...]"));
     // The second form lines up under the first, whatever "usage: " became; a Chinese
     // character takes two columns of a terminal.
     qsizetype indentWidth = 0;
@@ -552,13 +553,12 @@ int dispatch(const QStringList& args, const CliContext& context, QTextStream& ou
                 value = args[++next];
             else {
                 // "--from -o x": the next word is an option, not the value left out.
-                err << kProgram << ' ' << command->name << ": " << CliText::tr("%1 wants a value").arg(name)
-                    << '\n';
+                err << kProgram << ' ' << command->name << ": " << CliText::tr("%1 wants a value").arg(name) << '\n';
                 return cli::usageComplaint(invocation, err);
             }
             if (namesFile && value.isEmpty()) {
-                err << kProgram << ' ' << command->name << ": "
-                    << CliText::tr("%1 is empty; name a file").arg(name) << '\n';
+                err << kProgram << ' ' << command->name << ": " << CliText::tr("%1 is empty; name a file").arg(name)
+                    << '\n';
                 return ExitBadInput;
             }
             invocation.values.append({name.toString(), value});

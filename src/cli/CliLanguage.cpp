@@ -30,8 +30,8 @@ Translations& translations()
 bool speaksChinese(const QLocale& locale)
 {
     const QStringList languages = locale.uiLanguages();
-    return !languages.isEmpty() && (languages.first() == u"zh" || languages.first().startsWith(u"zh-") ||
-                                    languages.first().startsWith(u"zh_"));
+    return !languages.isEmpty() &&
+           (languages.first() == u"zh" || languages.first().startsWith(u"zh-") || languages.first().startsWith(u"zh_"));
 }
 
 } // namespace

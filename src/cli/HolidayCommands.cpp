@@ -61,8 +61,7 @@ int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err)
             return ExitBadInput;
         }
         if (!years || !years->contains(first) || !years->contains(last)) {
-            const QString asked =
-                first == last ? QString::number(first) : CliText::tr("%1 to %2").arg(first).arg(last);
+            const QString asked = first == last ? QString::number(first) : CliText::tr("%1 to %2").arg(first).arg(last);
             err << "holidays: " << notInDataComplaint(asked, years) << '\n';
             return ExitNotFound;
         }

@@ -20,7 +20,8 @@ void noteYearsWithoutSchedule(Query& query, const QDate& first, const QDate& las
     if (unknown.size() == 1)
         note = CliText::tr("the official holidays of %1 are not known yet").arg(unknown.first());
     else if (unknown.last() - unknown.first() + 1 == unknown.size())
-        note = CliText::tr("the official holidays of %1 to %2 are not known yet").arg(unknown.first()).arg(unknown.last());
+        note =
+            CliText::tr("the official holidays of %1 to %2 are not known yet").arg(unknown.first()).arg(unknown.last());
     else
         note = CliText::tr("the official holidays of some of these years are not known yet");
     if (years)

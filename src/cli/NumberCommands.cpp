@@ -21,8 +21,7 @@ constexpr QStringView kPhoneNumberCaption = u"手机号码是：";
 // The windows' complaints about an empty box, whose words the Chinese translation keeps.
 constexpr const char* kNoNumber = QT_TRANSLATE_NOOP("CliText", "Please enter your number!");
 constexpr const char* kNoQqNumber = QT_TRANSLATE_NOOP("CliText", "Please enter your QQ number!");
-constexpr const char* kNoPhoneNumber =
-    QT_TRANSLATE_NOOP("CliText", "Please enter an 11-digit mobile phone number!");
+constexpr const char* kNoPhoneNumber = QT_TRANSLATE_NOOP("CliText", "Please enter an 11-digit mobile phone number!");
 
 // The windows' result lines: a caption, then the value.
 void writeResultLines(QTextStream& out, QStringView numberCaption, const QString& number, const QString& state,

@@ -9,6 +9,7 @@
 #include "core/almanac/DaySearch.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
+#include "core/data/WindowWords.h"
 #include "core/feeds/DaySearchFeed.h"
 
 #include <QRegularExpression>
@@ -93,11 +94,10 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
     // date the data could be asked for.
     if (today < firstAlmanacDay() || today > lastAlmanacDay()) {
         const char* complaint =
-            from.isNull() ? QT_TRANSLATE_NOOP("CliText",
-                                              "today, by the system clock, %1 lies outside the almanac data, which "
-                                              "covers %2 to %3")
-                          : QT_TRANSLATE_NOOP("CliText",
-                                              "--from %1 lies outside the almanac data, which covers %2 to %3");
+            from.isNull()
+                ? QT_TRANSLATE_NOOP("CliText", "today, by the system clock, %1 lies outside the almanac data, which "
+                                               "covers %2 to %3")
+                : QT_TRANSLATE_NOOP("CliText", "--from %1 lies outside the almanac data, which covers %2 to %3");
         err << "search: "
             << CliText::tr(complaint).arg(today.toString(Qt::ISODate), firstAlmanacDay().toString(Qt::ISODate),
                                           lastAlmanacDay().toString(Qt::ISODate))
@@ -119,7 +119,8 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
         if (option == u"--exclude") {
             conditions.excludedDirections << directionsOf(value);
         } else if (option == u"--person") {
-            const QString label = QStringLiteral("人员%1").arg(conditions.persons.size() + 1);
+            // The window's name for the person, 人员1, in the messages' language.
+            const QString label = CliText::tr("person %1").arg(conditions.persons.size() + 1);
             const std::optional<BirthTexts> person = personOf(value, label);
             if (!person) {
                 err << "search: "

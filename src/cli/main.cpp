@@ -100,10 +100,9 @@ int main(int argc, char* argv[])
         args << QByteArray(argv[i]);
     QCoreApplication app(argc, argv);
     lumora::setApplicationIdentity();
-    const lumora::CliContext context{QDate::currentDate(),         lumora::programFolder(),
-                                     stdoutIsTerminal(),           qEnvironmentVariable("NO_COLOR"),
-                                     qEnvironmentVariable("TERM"), lumora::feedMoment(),
-                                     QLocale::system()};
+    const lumora::CliContext context{
+        QDate::currentDate(),         lumora::programFolder(), stdoutIsTerminal(), qEnvironmentVariable("NO_COLOR"),
+        qEnvironmentVariable("TERM"), lumora::feedMoment(),    QLocale::system()};
 
     // Unbuffered, so a failed write shows in the stream's status at the next flush rather
     // than hiding in a C library buffer.

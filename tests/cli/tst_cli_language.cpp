@@ -3,6 +3,7 @@
 // prints stays Chinese. Also: both translations are finished, and the program picks its
 // language from the environment as QLocale::system() reads it.
 #include "CliRun.h"
+#include "cli/Commands.h"
 #include "core/almanac/ActivityWords.h"
 #include "core/data/ConnectionStrings.h"
 #include "support/TamperedDataFile.h"
@@ -22,8 +23,9 @@ using namespace lumora;
 
 namespace {
 
-// An argument as the complaints echo it, in single quotes: the user's own text.
-const QRegularExpression kQuoted(QStringLiteral("'[^'\\n]*'"));
+// An argument as the complaints echo it, in single quotes: the user's own text. An
+// apostrophe within a word ("man's") opens no quote.
+const QRegularExpression kQuoted(QStringLiteral("(?<![A-Za-z])'[^'\\n]*'(?![A-Za-z])"));
 // CJK ideographs and the full-width punctuation of a Chinese sentence.
 const QRegularExpression kChinese(QStringLiteral("[\\x{3000}-\\x{303F}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
 const QRegularExpression kChinesePunctuation(QStringLiteral("[\\x{3001}\\x{3002}\\x{FF01}\\x{FF08}\\x{FF09}"
@@ -42,10 +44,10 @@ QString withoutQuotes(QString text, const QStringList& data)
     return text.remove(kQuoted);
 }
 
-CliContext contextIn(const char* locale)
+CliContext contextIn(const QString& locale)
 {
     CliContext context = pinnedContext();
-    context.locale = QLocale(QString::fromLatin1(locale));
+    context.locale = QLocale(locale);
     return context;
 }
 
@@ -66,8 +68,8 @@ QList<TsMessage> tsMessages(const QString& path)
     QList<TsMessage> messages;
     QString context;
     QXmlStreamReader xml(&file);
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"name") {
             context = xml.readElementText();
@@ -76,7 +78,7 @@ QList<TsMessage> tsMessages(const QString& path)
         } else if (xml.name() == u"source") {
             messages.last().source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            messages.last().type = xml.attributes().value(u"type").toString();
+            messages.last().type = xml.attributes().value(QStringLiteral("type")).toString();
             messages.last().translation = xml.readElementText();
         }
     }
@@ -98,7 +100,7 @@ QSet<QString> placeholders(const QString& text)
 class TestCliLanguage : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void messagesSpeakOneLanguage_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -113,36 +115,33 @@ private slots:
         QTest::newRow("not a date") << QStringList{"calendar", "2015-02-30"} << int(ExitBadInput) << QStringList{};
         QTest::newRow("the date pickers' words")
             << QStringList{"almanac", "2015", "13", "1"} << int(ExitBadInput) << QStringList{};
-        QTest::newRow("hand-written date") << QStringList{"almanac", "2015年6月"} << int(ExitBadInput)
-                                           << QStringList{};
+        QTest::newRow("hand-written date") << QStringList{"almanac", "2015年6月"} << int(ExitBadInput) << QStringList{};
         QTest::newRow("no entry") << QStringList{"almanac", "1700-01-01"} << int(ExitNotFound) << QStringList{};
-        QTest::newRow("outside the calendar") << QStringList{"month", "2300", "1"} << int(ExitNotFound)
-                                              << QStringList{};
+        QTest::newRow("outside the calendar")
+            << QStringList{"month", "2300", "1"} << int(ExitNotFound) << QStringList{};
         QTest::newRow("-o twice") << QStringList{"ics", "-o", "a.ics", "-o", "b.ics"} << int(ExitBadInput)
                                   << QStringList{};
         QTest::newRow("-o empty") << QStringList{"ics", "-o", ""} << int(ExitBadInput) << QStringList{};
         QTest::newRow("-o a folder") << QStringList{"ics", "-o", "/tmp/"} << int(ExitWriteFailed) << QStringList{};
-        QTest::newRow("-o in no folder")
-            << QStringList{"ics", "-o", "/nonexistent-folder/x.ics"} << int(ExitWriteFailed) << QStringList{};
-        QTest::newRow("-o without --ics") << QStringList{"search", "-o", "x.ics"} << int(ExitBadInput)
-                                          << QStringList{};
+        QTest::newRow("-o in no folder") << QStringList{"ics", "-o", "/nonexistent-folder/x.ics"}
+                                         << int(ExitWriteFailed) << QStringList{};
+        QTest::newRow("-o without --ics") << QStringList{"search", "-o", "x.ics"} << int(ExitBadInput) << QStringList{};
         QTest::newRow("holidays not known") << QStringList{"holidays", "2090"} << int(ExitNotFound) << QStringList{};
         QTest::newRow("empty number") << QStringList{"number", " "} << int(ExitBadInput) << QStringList{};
         QTest::newRow("not a number") << QStringList{"number", "12a"} << int(ExitBadInput) << QStringList{};
         QTest::newRow("short phone number") << QStringList{"phone", "1381"} << int(ExitBadInput) << QStringList{};
-        QTest::newRow("name without a reading") << QStringList{"netname", "!!"} << int(ExitBadInput)
-                                                << QStringList{};
+        QTest::newRow("name without a reading") << QStringList{"netname", "!!"} << int(ExitBadInput) << QStringList{};
         QTest::newRow("not an animal") << QStringList{"pair", "猫", "牛"} << int(ExitBadInput)
                                        << QStringList{cli::animalList()};
         // The closest words it suggests are the almanac's.
-        QStringList activities =
-            almanacActivities(birthConnectionStringIn(QCoreApplication::applicationDirPath())) << QStringLiteral("、");
+        QStringList activities = almanacActivities(birthConnectionStringIn(QCoreApplication::applicationDirPath()))
+                                 << QStringLiteral("、") << QStringLiteral("宜") << QStringLiteral("忌");
         std::sort(activities.begin(), activities.end(),
                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        QTest::newRow("unknown activity") << QStringList{"search", "--activity", "飞行"} << int(ExitBadInput)
-                                          << activities;
-        QTest::newRow("anniversary span") << QStringList{"anniversary", "--from", "2190", "--to", "2210", "8", "15"}
-                                          << int(ExitOk) << QStringList{};
+        QTest::newRow("unknown activity")
+            << QStringList{"search", "--activity", "飞行"} << int(ExitBadInput) << activities;
+        QTest::newRow("anniversary span")
+            << QStringList{"anniversary", "--from", "2190", "--to", "2210", "8", "15"} << int(ExitOk) << QStringList{};
     }
 
     // English outside zh locales (Chinese only in the arguments echoed), Chinese under zh
@@ -156,13 +155,13 @@ private slots:
         for (QString& arg : args)
             arg.replace(QStringLiteral("x.ics"), dir.filePath(QStringLiteral("x.ics")));
 
-        const CliRun english = run(args, contextIn("C"));
+        const CliRun english = run(args, contextIn(QStringLiteral("C")));
         QCOMPARE(english.status, status);
         const QString englishWords = withoutQuotes(english.err, data);
         QVERIFY2(!englishWords.isEmpty(), "a message is expected");
         QVERIFY2(!englishWords.contains(kChinese), qPrintable(english.err));
 
-        const CliRun chinese = run(args, contextIn("zh_CN"));
+        const CliRun chinese = run(args, contextIn(QStringLiteral("zh_CN")));
         QCOMPARE(chinese.status, status);
         const QString chineseWords = withoutQuotes(chinese.err, data).remove(kAllowedLatin);
         QVERIFY2(chineseWords.contains(kChinese), qPrintable(chinese.err));
@@ -178,9 +177,9 @@ private slots:
         placeTampered(path, Tampering::NotADatabase,
                       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VeltaBirth.dll")),
                       QStringLiteral("lumora"), QStringLiteral("gn"));
-        CliContext english = contextIn("en_US");
+        CliContext english = contextIn(QStringLiteral("en_US"));
         english.dataFolder = dir.path();
-        CliContext chinese = contextIn("zh_TW");
+        CliContext chinese = contextIn(QStringLiteral("zh_TW"));
         chinese.dataFolder = dir.path();
         const QString englishError = run({"almanac"}, english).err;
         const QString chineseError = run({"almanac"}, chinese).err;
@@ -206,11 +205,11 @@ private slots:
     void helpSpeaksOneLanguage()
     {
         QFETCH(QStringList, args);
-        const CliRun english = run(args, contextIn("C"));
+        const CliRun english = run(args, contextIn(QStringLiteral("C")));
         QCOMPARE(english.status, int(ExitOk));
         QVERIFY2(!english.out.contains(kChinesePunctuation), qPrintable(english.out));
 
-        const CliRun chinese = run(args, contextIn("zh_CN"));
+        const CliRun chinese = run(args, contextIn(QStringLiteral("zh_CN")));
         QCOMPARE(chinese.status, int(ExitOk));
         static const QRegularExpression values(QStringLiteral("\\b(auto|always|never|lunar|festivals|terms|holidays|"
                                                               "iCalendar|dumb|e\\.g)\\b"));
@@ -236,7 +235,7 @@ private slots:
         const QList<TsMessage> messages = tsMessages(QDir(kTranslations).filePath(file));
         QVERIFY(!messages.isEmpty());
         for (const TsMessage& message : messages) {
-            const QString what = message.context + u": " + message.source;
+            const QString what = message.context + QStringLiteral(": ") + message.source;
             QVERIFY2(message.type.isEmpty() && !message.translation.isEmpty(), qPrintable(what));
             QVERIFY2(placeholders(message.translation) == placeholders(message.source), qPrintable(what));
         }
@@ -245,20 +244,21 @@ private slots:
     void theEnvironmentPicksTheLanguage_data()
     {
         QTest::addColumn<QStringList>("environment");
-        QTest::addColumn<const char*>("locale");
-        QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "C";
-        QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << "C";
-        QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN";
-        QTest::newRow("zh_TW") << QStringList{"LANG=zh_TW.UTF-8"} << "zh_CN";
-        QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=zh_CN.UTF-8", "LC_ALL=C.UTF-8"} << "C";
-        QTest::newRow("LC_MESSAGES") << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=zh_CN.UTF-8"} << "zh_CN";
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << QStringLiteral("C");
+        QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << QStringLiteral("C");
+        QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << QStringLiteral("zh_CN");
+        QTest::newRow("zh_TW") << QStringList{"LANG=zh_TW.UTF-8"} << QStringLiteral("zh_CN");
+        QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=zh_CN.UTF-8", "LC_ALL=C.UTF-8"} << QStringLiteral("C");
+        QTest::newRow("LC_MESSAGES") << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=zh_CN.UTF-8"}
+                                     << QStringLiteral("zh_CN");
     }
 
     // The built program, as a shell starts it.
     void theEnvironmentPicksTheLanguage()
     {
         QFETCH(QStringList, environment);
-        QFETCH(const char*, locale);
+        QFETCH(QString, locale);
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/lumora-cli");
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>黄历数据只到 %1，%2 至 %3 共 %4 天无法测算。</source>
-        <translation>The almanac data ends on %1; the %4 days from %2 to %3 could not be searched.</translation>
+        <translation>The almanac data ends on %1; the days from %2 to %3 could not be searched (%4 in all).</translation>
     </message>
     <message>
         <source>黄历数据从 %1 开始，%2 至 %3 共 %4 天无法测算。</source>
-        <translation>The almanac data begins on %1; the %4 days from %2 to %3 could not be searched.</translation>
+        <translation>The almanac data begins on %1; the days from %2 to %3 could not be searched (%4 in all).</translation>
     </message>
     <message>
         <source>黄历数据缺少 %1 的记录，这一天没有测算。</source>
@@ -210,6 +210,94 @@
     <message>
         <source>VeltaBirth.dll 中%1的记录</source>
         <translation>the record of %1 in VeltaBirth.dll</translation>
+    </message>
+    <message>
+        <source>%1的出生年份</source>
+        <translation>The birth year of %1</translation>
+    </message>
+    <message>
+        <source>请填写1到9999之间的数字</source>
+        <translation>enter a number from 1 to 9999</translation>
+    </message>
+    <message>
+        <source>%1的出生月份</source>
+        <translation>The birth month of %1</translation>
+    </message>
+    <message>
+        <source>请填写1到12之间的数字</source>
+        <translation>enter a number from 1 to 12</translation>
+    </message>
+    <message>
+        <source>%1的出生日</source>
+        <translation>The birth day of %1</translation>
+    </message>
+    <message>
+        <source>请填写1到31之间的数字</source>
+        <translation>enter a number from 1 to 31</translation>
+    </message>
+    <message>
+        <source>%1年%2月只有%3天</source>
+        <translation>month %2 of %1 has only %3 days</translation>
+    </message>
+    <message>
+        <source>%1的出生时辰</source>
+        <translation>The birth hour of %1</translation>
+    </message>
+    <message>
+        <source>请选择“子 0”到“子 23”中的一项，或填写0到23之间的小时数</source>
+        <translation>choose one of &apos;子 0&apos; to &apos;子 23&apos;, or enter an hour from 0 to 23</translation>
+    </message>
+    <message>
+        <source>%1的出生分钟</source>
+        <translation>The birth minute of %1</translation>
+    </message>
+    <message>
+        <source>请填写0到59之间的数字</source>
+        <translation>enter a number from 0 to 59</translation>
+    </message>
+    <message>
+        <source>请选择其中一项：%1</source>
+        <translation>choose one of %1</translation>
+    </message>
+    <message>
+        <source>吉日内容</source>
+        <translation>The activity</translation>
+    </message>
+    <message>
+        <source>要测算的事项是一个词，中间不能有空白</source>
+        <translation>the activity is one word, without blanks</translation>
+    </message>
+    <message>
+        <source>日子范围</source>
+        <translation>The span of days</translation>
+    </message>
+    <message>
+        <source>宜忌</source>
+        <translation>宜 or 忌</translation>
+    </message>
+    <message>
+        <source>请选择“宜”或“忌”</source>
+        <translation>choose 宜 or 忌</translation>
+    </message>
+    <message>
+        <source>排除冲煞方位</source>
+        <translation>The excluded clash direction</translation>
+    </message>
+    <message>
+        <source>只能是东、南、西、北</source>
+        <translation>it can only be 东, 南, 西 or 北</translation>
+    </message>
+    <message>
+        <source>没有填写%1。</source>
+        <translation>%1 is not filled in.</translation>
+    </message>
+    <message>
+        <source>%1“%2”无效，%3。</source>
+        <translation>%1 &apos;%2&apos; is not valid: %3.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

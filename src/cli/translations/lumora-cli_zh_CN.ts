@@ -192,10 +192,6 @@
         <translation>找该事项所忌（忌）的日子，而不是所宜（宜）的日子</translation>
     </message>
     <message>
-        <source>a person&apos;s Gregorian birth, the date in any one-argument form (00:00 when left out), once per person: 人员1, 人员2, …; days that clash with a person&apos;s zodiac animal are left out</source>
-        <translation>一个人的公历生日，日期可用任何单参数写法（不写时刻为 00:00），每人一次：人员1、人员2 …；与某人生肖相冲的日子不列出</translation>
-    </message>
-    <message>
         <source>leave out the days whose 煞 lies in these directions: any of 东,南,西,北, separated by commas</source>
         <translation>不列出煞在这些方位的日子：东、南、西、北中的任意几个，以逗号分隔</translation>
     </message>
@@ -630,6 +626,14 @@
     <message>
         <source>%1 lies outside the computed calendar, which covers %2 to %3</source>
         <translation>%1 在推算的历法之外，历法覆盖 %2 至 %3</translation>
+    </message>
+    <message>
+        <source>a person&apos;s Gregorian birth, the date in any one-argument form (00:00 when left out), once per person: person 1, person 2, …; days that clash with a person&apos;s zodiac animal are left out</source>
+        <translation>一个人的公历生日，日期可用任何单参数写法（不写时刻为 00:00），每人一次：人员1、人员2 …；与某人生肖相冲的日子不列出</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <translation>人员%1</translation>
     </message>
 </context>
 </TS>

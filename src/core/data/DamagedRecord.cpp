@@ -8,8 +8,9 @@ namespace lumora {
 
 QString damagedRecordMessage(const QString& record, QStringView table, const QStringList& fields, const QString& fault)
 {
-    return WindowWords::tr("%1已损坏：%2 表的字段 %3 %4").arg(record, table.toString(), fields.join(u'、'),
-                                                              fault.isEmpty() ? WindowWords::tr("没有值") : fault);
+    return WindowWords::tr("%1已损坏：%2 表的字段 %3 %4")
+        .arg(record, table.toString(), fields.join(WindowWords::tr("、")),
+             fault.isEmpty() ? WindowWords::tr("没有值") : fault);
 }
 
 void requireValues(const Query& query, const QString& record, QStringView table, int first, int end)

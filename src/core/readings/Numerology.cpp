@@ -2,8 +2,8 @@
 
 #include "core/data/Error.h"
 #include "core/data/ShownText.h"
-#include "core/readings/NumerologyTable.h"
 #include "core/data/WindowWords.h"
+#include "core/readings/NumerologyTable.h"
 
 #include <limits>
 
