@@ -1,8 +1,10 @@
-// The daily almanac's hot paths: one day's query against the built data file, a whole
+// The daily almanac's hot paths: one day's query against the built data file, a day
+// computed from its pillars anywhere in 1800–2200, every day of a span of years, a whole
 // almanac window brought up offscreen to its first paint (also on a day with a
 // million-character field), the double-hours of a day in an open window, and a year's day
 // search from query to memo text.
 
+#include "core/almanac/ComputedAlmanac.h"
 #include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DayHours.h"
 #include "core/almanac/DaySearch.h"
@@ -23,10 +25,10 @@
 
 namespace {
 
-QDate randomDay(QRandomGenerator& random)
+QDate randomDay(QRandomGenerator& random, QDate from = QDate(1901, 1, 1), QDate to = QDate(2050, 12, 31))
 {
-    const qint64 first = QDate(1901, 1, 1).toJulianDay();
-    const qint64 last = QDate(2050, 12, 31).toJulianDay();
+    const qint64 first = from.toJulianDay();
+    const qint64 last = to.toJulianDay();
     return QDate::fromJulianDay(first + random.bounded(last - first + 1));
 }
 
@@ -45,6 +47,31 @@ void DailyQuery(benchmark::State& state)
     }
 }
 BENCHMARK(DailyQuery)->Unit(benchmark::kMicrosecond);
+
+// A day outside the stored rows costs no more than reading one: random days of the whole
+// computed span, the years' suis and 节 days kept once the engine has given them.
+void ComputedDay(benchmark::State& state)
+{
+    QRandomGenerator random(18000101);
+    for (auto _ : state) {
+        const QDate day = randomDay(random, QDate(1800, 1, 1), QDate(2200, 12, 31));
+        benchmark::DoNotOptimize(lumora::computedAlmanacDay(day));
+    }
+}
+BENCHMARK(ComputedDay)->Unit(benchmark::kMicrosecond);
+
+// Every day of a span of years from 1800, as a 400-year `almanac` loop computes them: the
+// time per day stays flat as the span grows.
+void EveryDayOfYears(benchmark::State& state)
+{
+    const QDate first(1800, 1, 1);
+    const QDate end = first.addYears(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        for (QDate day = first; day < end; day = day.addDays(1))
+            benchmark::DoNotOptimize(lumora::computedAlmanacDay(day));
+    state.SetItemsProcessed(state.iterations() * first.daysTo(end));
+}
+BENCHMARK(EveryDayOfYears)->Arg(4)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void AlmanacWindow(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include "ui/app/ShellTargets.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -186,6 +187,10 @@ private Q_SLOTS:
         row("开市吉日 button", "TabSheet1", "开市吉日", "modal TFrmJiDay 开市吉日");
         row("合帐吉日 button", "TabSheet1", "合帐吉日", "modal TFrmJiDay 合帐吉日");
         row("结婚吉日 button", "TabSheet1", "结婚吉日", "modal TFrmJihunDay 结婚吉日 嫁娶吉日");
+        row("吉日查询 menu", "DaysMenu", "吉日查询", "modal TFrmJiDay 吉日查询");
+        row("开市吉日 menu", "DaysMenu", "开市吉日", "modal TFrmJiDay 开市吉日");
+        row("安葬吉日 menu", "DaysMenu", "安葬吉日", "modal TFrmJiDay 安葬吉日");
+        row("嫁娶吉日 menu", "DaysMenu", "嫁娶吉日", "modal TFrmJihunDay 结婚吉日 嫁娶吉日");
         row("生肖配对 menu", "PairingMenu", "生肖配对", "modal TFrm_SxPeid 生肖配对");
         row("生肖配对 page", "TabSheet2", "生肖配对", "modal TFrm_SxPeid 生肖配对");
         const char* const bodySigns[][2] = {{"打喷嚏占卜", "打喷嚏占卜吉凶"}, {"面热测占卜", "面热测吉凶"},
@@ -216,10 +221,7 @@ private Q_SLOTS:
         row("关于系统", "HelpMenu", "关于系统", "modal TAbout 关于系统");
         row("软件升级", "HelpMenu", "软件升级", "tip 感谢你的使用,软件是最新版无需升级!");
         // Entries that do nothing at all.
-        for (const auto& [place, caption] : {std::pair{"DaysMenu", "吉日查询"},
-                                             {"DaysMenu", "开市吉日"},
-                                             {"DaysMenu", "安葬吉日"},
-                                             {"OmensMenu", "占天"},
+        for (const auto& [place, caption] : {std::pair{"OmensMenu", "占天"},
                                              {"OmensMenu", "占灯花"},
                                              {"ChoosingMenu", "金符经"},
                                              {"ChoosingMenu", "风水择日口诀"},
@@ -250,6 +252,21 @@ private Q_SLOTS:
                 fake.modalDialogs.first()->close();
                 deleteClosedWindows();
             }
+    }
+
+    // "吉日查询" lets the user pick the activity in the window (mode 1); an activity's own
+    // entry takes it from its caption (mode 0), as its button does.
+    void onlyTheDaysMenusSearchShowsTheActivityList()
+    {
+        for (const auto& [caption, listShown] : {std::pair{"吉日查询", true}, {"祭祀吉日", false}}) {
+            fake.modalDialogs.clear();
+            choose(QStringLiteral("DaysMenu"), QString::fromUtf8(caption));
+            QDialog* search = fake.modalDialogs.first();
+            QCOMPARE(control<QWidget>(search, "Sday")->isHidden(), !listShown);
+            QCOMPARE(control<QLabel>(search, "RzLabel3")->isHidden(), !listShown);
+            search->close();
+            deleteClosedWindows();
+        }
     }
 
     void aReopenedToolWindowReplacesTheHiddenOne_data()

@@ -3,6 +3,7 @@
 #include "core/calendar/LunarCalendar.h"
 #include "core/calendar/StemBranch.h"
 #include "core/sky/SkyEvents.h"
+#include "core/sky/YearMemo.h"
 
 #include <array>
 #include <cstdlib>
@@ -23,18 +24,13 @@ JieDays jieDaysOf(int year)
     return days;
 }
 
-// A year's terms take a few hundred microseconds from the sky engine; a walk over days asks
-// for the same year again and again, so the last year's are kept, per thread. The days
-// are a pure function of the year: the memo changes no answer.
+// A year's terms take a few hundred microseconds from the sky engine; walks and random
+// days ask for the same years again and again.
+sky::YearMemo<JieDays> keptJieDays(jieDaysOf);
+
 int jieDayOf(int year, int month)
 {
-    thread_local int memoYear = 0;
-    thread_local JieDays memo{};
-    if (memoYear != year) {
-        memo = jieDaysOf(year);
-        memoYear = year;
-    }
-    return memo[static_cast<std::size_t>(month - 1)];
+    return keptJieDays(year)[static_cast<std::size_t>(month - 1)];
 }
 
 // Months counted from January of year 0 (month 0); the count plus this is the month's

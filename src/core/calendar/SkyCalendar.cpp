@@ -1,9 +1,7 @@
 #include "core/calendar/SkyCalendar.h"
 
 #include "core/sky/SkyEvents.h"
-
-#include <array>
-#include <cstddef>
+#include "core/sky/YearMemo.h"
 
 namespace lumora::sky {
 namespace {
@@ -67,36 +65,10 @@ Sui computedSui(int year)
     return sui;
 }
 
-// A sui takes a few dozen solutions of the series; a day-by-day walk asks for the same
-// few suis again and again, so the last ones are kept, per thread. The results are pure
-// functions of the year: the memo changes no answer.
-const Sui& memoizedSui(int year)
-{
-    struct Entry {
-        int year = 0;
-        Sui sui;
-    };
-    thread_local std::array<Entry, 4> entries;
-    thread_local std::size_t next = 0;
-    for (const Entry& entry : entries)
-        if (entry.year == year)
-            return entry.sui;
-    Entry& entry = entries[next];
-    next = (next + 1) % entries.size();
-    entry = {year, computedSui(year)};
-    return entry.sui;
-}
-
-const QList<SolarTermMoment>& memoizedTerms(int year)
-{
-    thread_local int memoYear = 0;
-    thread_local QList<SolarTermMoment> memo;
-    if (memoYear != year) {
-        memo = solarTermsOfYear(year);
-        memoYear = year;
-    }
-    return memo;
-}
+// A sui takes a few dozen solutions of the series and a year's terms a few hundred
+// microseconds; walks and searches ask for the same years again and again.
+YearMemo<Sui> keptSuis(computedSui);
+YearMemo<QList<SolarTermMoment>> keptTerms(solarTermsOfYear);
 
 bool inSkySpan(const QDate& date)
 {
@@ -114,11 +86,11 @@ int skyCnDateOf(const QDate& date)
 {
     if (!inSkySpan(date))
         return 0;
-    const Sui* sui = &memoizedSui(date.year());
-    if (date >= sui->end)
-        sui = &memoizedSui(date.year() + 1);
-    for (qsizetype i = sui->months.size() - 1; i >= 0; --i) {
-        const LunarMonth& month = sui->months[i];
+    Sui sui = keptSuis(date.year());
+    if (date >= sui.end)
+        sui = keptSuis(date.year() + 1);
+    for (qsizetype i = sui.months.size() - 1; i >= 0; --i) {
+        const LunarMonth& month = sui.months[i];
         if (date >= month.firstDay) {
             const int day = static_cast<int>(month.firstDay.daysTo(date)) + 1;
             return month.leap ? -(month.number * 100 + day) : month.number * 100 + day;
@@ -131,7 +103,7 @@ int skySolarTermOf(const QDate& date)
 {
     if (!inSkySpan(date))
         return 0;
-    for (const SolarTermMoment& moment : memoizedTerms(date.year()))
+    for (const SolarTermMoment& moment : keptTerms(date.year()))
         if (moment.time.date == date)
             return moment.term;
     return 0;

@@ -7,9 +7,15 @@ namespace {
 
 using Kind = MenuEntry::Kind;
 
-constexpr MenuEntry entry(CommandId id)
+constexpr MenuEntry entry(CommandId id, const char16_t* caption = nullptr)
 {
-    return {Kind::Command, id, nullptr};
+    return {Kind::Command, id, caption};
+}
+
+// An activity's entry acts as its button on "吉日分类" does.
+constexpr MenuEntry activity(const char16_t* caption)
+{
+    return entry(CommandId::ActivitySearch, caption);
 }
 
 constexpr MenuEntry idle(const char16_t* caption)
@@ -21,26 +27,25 @@ constexpr MenuEntry kSeparator{Kind::Separator, CommandId{}, nullptr};
 
 constexpr std::array kSystemMenu{entry(CommandId::ExitSystem)};
 
-// The activity entries here do nothing: the search is reached through the buttons only.
 constexpr std::array kDaysMenu{
     entry(CommandId::DailyAlmanac),
-    idle(u"吉日查询"),
+    entry(CommandId::ActivityListSearch),
     kSeparator,
-    idle(u"开市吉日"),
-    idle(u"交易吉日"),
-    idle(u"嫁娶吉日"),
-    idle(u"入宅吉日"),
-    idle(u"入学吉日"),
-    idle(u"纳财吉日"),
-    idle(u"订盟吉日"),
-    idle(u"安门吉日"),
-    idle(u"出行吉日"),
-    idle(u"开光吉日"),
-    idle(u"求嗣吉日"),
-    idle(u"祈福吉日"),
-    idle(u"破土吉日"),
-    idle(u"祭祀吉日"),
-    idle(u"安葬吉日"),
+    activity(u"开市吉日"),
+    activity(u"交易吉日"),
+    entry(CommandId::WeddingSearch, u"嫁娶吉日"),
+    activity(u"入宅吉日"),
+    activity(u"入学吉日"),
+    activity(u"纳财吉日"),
+    activity(u"订盟吉日"),
+    activity(u"安门吉日"),
+    activity(u"出行吉日"),
+    activity(u"开光吉日"),
+    activity(u"求嗣吉日"),
+    activity(u"祈福吉日"),
+    activity(u"破土吉日"),
+    activity(u"祭祀吉日"),
+    activity(u"安葬吉日"),
 };
 
 constexpr std::array kOmensMenu{

@@ -13,7 +13,7 @@ struct MenuEntry {
     enum class Kind { Command, Idle, Separator, SubMenu };
     Kind kind;
     CommandId id;                            // Command
-    const char16_t* caption;                 // Idle and SubMenu
+    const char16_t* caption;                 // Idle, SubMenu, and a Command entry captioned apart from its command
     std::span<const MenuEntry> subMenu = {}; // SubMenu
 };
 

@@ -58,6 +58,11 @@ void openingDailyAlmanac(MainWindow&, const QString&)
     ShowDailyAlmanac();
 }
 
+void openingActivityListSearch(MainWindow&, const QString& caption)
+{
+    ShowAuspiciousDaySearch(caption, 1);
+}
+
 void openingActivitySearch(MainWindow&, const QString& caption)
 {
     ShowAuspiciousDaySearch(caption, 0);
@@ -82,6 +87,7 @@ void tellingTheVersionIsCurrent(MainWindow&, const QString&)
 constexpr std::array kCommands{
     Command{CommandId::ExitSystem,        "dxBarButton5",             u"退出系统",     &exitingSystem},
     Command{CommandId::DailyAlmanac,      "DailyAlmanacCommand",      u"黄道吉日",     &openingDailyAlmanac},
+    Command{CommandId::ActivityListSearch, "ActivityListSearchCommand", u"吉日查询",  &openingActivityListSearch},
     Command{CommandId::ActivitySearch,    "ActivitySearchCommand",    nullptr,         &openingActivitySearch},
     Command{CommandId::WeddingSearch,     "WeddingSearchCommand",     u"结婚吉日",     &opening<&ShowWeddingDaySearch>},
     Command{CommandId::StarSignPairing,   "StarSignPairingCommand",   u"星座配对",     nullptr},

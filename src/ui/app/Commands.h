@@ -14,7 +14,8 @@ class MainWindow;
 enum class CommandId {
     ExitSystem,
     DailyAlmanac,
-    ActivitySearch, // the activity buttons: each passes its own caption
+    ActivityListSearch, // "吉日查询": the activity is picked in the search window
+    ActivitySearch,     // the activity buttons and menu entries: each passes its own caption
     WeddingSearch,
     StarSignPairing,
     ZodiacPairing,
@@ -45,7 +46,7 @@ enum class CommandId {
 struct Command {
     CommandId id;
     const char* name;        // the objectName of its menu entries and buttons
-    const char16_t* caption; // null for the activity search, whose buttons carry their own
+    const char16_t* caption; // null for the activity search, whose buttons and entries carry their own
     // What choosing it does, given the caption it was chosen by; null: nothing at all.
     void (*run)(MainWindow& main, const QString& caption);
 };

@@ -116,7 +116,8 @@ void addEntries(QMenu& menu, std::span<const MenuEntry> entries, MainWindow& mai
             break;
         case MenuEntry::Kind::Command: {
             const CommandId id = entry.id;
-            QAction* action = menu.addAction(sealOf(id), captionOf(id));
+            const QString caption = entry.caption ? QString::fromUtf16(entry.caption) : captionOf(id);
+            QAction* action = menu.addAction(sealOf(id), caption);
             action->setObjectName(QLatin1String(command(id).name));
             QObject::connect(action, &QAction::triggered, &main,
                              [id, &main, caption = action->text()] { runCommand(id, main, caption); });
