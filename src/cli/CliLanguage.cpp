@@ -29,9 +29,9 @@ Translations& translations()
 
 bool speaksChinese(const QLocale& locale)
 {
+    // The first of the languages the user reads, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG say.
     const QStringList languages = locale.uiLanguages();
-    return !languages.isEmpty() &&
-           (languages.first() == u"zh" || languages.first().startsWith(u"zh-") || languages.first().startsWith(u"zh_"));
+    return !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::Chinese;
 }
 
 } // namespace
