@@ -115,7 +115,7 @@ constexpr std::array kSearchOptions{
                                       "半年以内 or 一年以年 (一年以内 as well)")},
     HelpRow{u"--avoid",               QT_TRANSLATE_NOOP("CliText", "the days on which the activity is to be avoided (忌), not those that suit it (宜)")},
     HelpRow{u"--person DATE[ HH:MM]", QT_TRANSLATE_NOOP("CliText", "a person's Gregorian birth, the date in any one-argument form (00:00 when left "
-                                      "out), once per person: person 1, person 2, …; days that clash with a person's zodiac "
+                                      "out), once per person: 人员1, 人员2, …; days that clash with a person's zodiac "
                                       "animal are left out")},
     HelpRow{u"--exclude DIRS",        QT_TRANSLATE_NOOP("CliText", "leave out the days whose 煞 lies in these directions: any of 东,南,西,北, separated by "
                                       "commas")},

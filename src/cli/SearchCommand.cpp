@@ -119,8 +119,9 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
         if (option == u"--exclude") {
             conditions.excludedDirections << directionsOf(value);
         } else if (option == u"--person") {
-            // The window's name for the person, 人员1, in the messages' language.
-            const QString label = CliText::tr("person %1").arg(conditions.persons.size() + 1);
+            // The windows' name for the person, which the output and the feed show too: data,
+            // Chinese in every language.
+            const QString label = QStringLiteral("人员%1").arg(conditions.persons.size() + 1);
             const std::optional<BirthTexts> person = personOf(value, label);
             if (!person) {
                 err << "search: "

@@ -53,8 +53,7 @@ class TestCliSearch : public QObject {
 
 private Q_SLOTS:
     // The command prints what the windows' search writes into the memo for the same
-    // conditions; the options only say which conditions. The persons are named in the
-    // messages' language: "person 1" here, 人员1 under a Chinese locale as in the window.
+    // conditions; the options only say which conditions.
     void optionsBecomeTheSearchConditions_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -71,13 +70,12 @@ private Q_SLOTS:
             << DaySearchConditions{"嫁娶",
                                    "一年以年",
                                    "宜",
-                                   {{"person 1", "1990", "05", "01", "0", "0"},
-                                    {"person 2", "1988", "11", "30", "23", "15"}},
+                                   {{"人员1", "1990", "05", "01", "0", "0"}, {"人员2", "1988", "11", "30", "23", "15"}},
                                    {}}
             << pinned;
         QTest::newRow("dates written by hand")
             << QStringList{"search", "--person", "1990年5月1日 13:30", "--from", "2015.6.1"}
-            << DaySearchConditions{"嫁娶", "一月以内", "宜", {{"person 1", "1990", "5", "1", "13", "30"}}, {}}
+            << DaySearchConditions{"嫁娶", "一月以内", "宜", {{"人员1", "1990", "5", "1", "13", "30"}}, {}}
             << QDate(2015, 6, 1);
         QTest::newRow("directions, with 煞 and without, in two options")
             << QStringList{"search", "--exclude", "煞南,北", "--exclude", "东、西"}
@@ -108,11 +106,10 @@ private Q_SLOTS:
             << QStringList{"search", "--exclude", "南,中"}
             << "The excluded clash direction '中' is not valid: it can only be 东, 南, 西 or 北.\n";
         QTest::newRow("hour 25") << QStringList{"search", "--person", "1990-05-01", "--person", "1990-05-01 25:00"}
-                                 << "The birth hour of person 2 '25' is not valid: choose one of '子 0' to '子 23', or "
+                                 << "The birth hour of 人员2 '25' is not valid: choose one of '子 0' to '子 23', or "
                                     "enter an hour from 0 to 23.\n";
-        QTest::newRow("year 19x0")
-            << QStringList{"search", "--person", "19x0-05-01"}
-            << "The birth year of person 1 '19x0' is not valid: enter a number from 1 to 9999.\n";
+        QTest::newRow("year 19x0") << QStringList{"search", "--person", "19x0-05-01"}
+                                   << "The birth year of 人员1 '19x0' is not valid: enter a number from 1 to 9999.\n";
         QTest::newRow("person's shape") << QStringList{"search", "--person", "1990_05_01"}
                                         << "search: --person '1990_05_01' is not DATE[ HH:MM] (1990-05-01 or "
                                            "'1990-05-01 13:30')\n";

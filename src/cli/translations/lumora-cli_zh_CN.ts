@@ -628,12 +628,8 @@
         <translation>%1 在推算的历法之外，历法覆盖 %2 至 %3</translation>
     </message>
     <message>
-        <source>a person&apos;s Gregorian birth, the date in any one-argument form (00:00 when left out), once per person: person 1, person 2, …; days that clash with a person&apos;s zodiac animal are left out</source>
+        <source>a person&apos;s Gregorian birth, the date in any one-argument form (00:00 when left out), once per person: 人员1, 人员2, …; days that clash with a person&apos;s zodiac animal are left out</source>
         <translation>一个人的公历生日，日期可用任何单参数写法（不写时刻为 00:00），每人一次：人员1、人员2 …；与某人生肖相冲的日子不列出</translation>
-    </message>
-    <message>
-        <source>person %1</source>
-        <translation>人员%1</translation>
     </message>
 </context>
 </TS>
