@@ -1,11 +1,13 @@
 # bash completion for lumora-cli.
 # The commands and each command's options are read from the program's own usage texts
 # (`lumora-cli help`, `lumora-cli help COMMAND`), so a new command or option completes
-# without a change here. Only values from a fixed set of words are listed below.
+# without a change here. Only values from a fixed set of words are listed below. The
+# usage is read in English (LC_ALL=C.UTF-8), whose headings the awk scripts look for,
+# whatever language the user's locale gives the program's messages.
 
 # The command names, one a line, from the "commands:" block of the usage.
 _lumora_cli_commands() {
-    "$1" help 2>/dev/null | awk '/^commands:$/ { inside = 1; next } inside && /^$/ { exit } inside { print $1 }'
+    LC_ALL=C.UTF-8 "$1" help 2>/dev/null | awk '/^commands:$/ { inside = 1; next } inside && /^$/ { exit } inside { print $1 }'
 }
 
 # Sets the caller's `names` (every option of COMMAND, or without one those accepted
@@ -21,7 +23,7 @@ _lumora_cli_read_options() {
         if [[ -n $value ]]; then
             valued[$name]=1
         fi
-    done < <("$1" help ${2:+"$2"} 2>/dev/null | awk '
+    done < <(LC_ALL=C.UTF-8 "$1" help ${2:+"$2"} 2>/dev/null | awk '
         /^options:$/ { inside = 1; next }
         inside && /^$/ { exit }
         inside {

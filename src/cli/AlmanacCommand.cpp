@@ -1,5 +1,6 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/HolidayNotes.h"
@@ -161,8 +162,7 @@ int why(const Invocation& invocation, QTextStream& out, QTextStream& err)
             const QString connection = birthConnectionStringIn(invocation.context.dataFolder);
             if (!listedOn(*pillars, item) && !almanacUsesActivity(connection, item)) {
                 err << "why: "
-                    << QCoreApplication::translate(
-                           "CliText", "%1 is no word of the almanac's 宜 and 忌 lists; the closest are: %2")
+                    << CliText::tr("%1 is no word of the almanac's 宜 and 忌 lists; the closest are: %2")
                            .arg(shownArgument(item),
                                 closestWords(item, almanacActivities(connection), kSuggestedActivityWords).join(u'、'))
                     << '\n';

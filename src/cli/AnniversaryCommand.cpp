@@ -1,5 +1,6 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
@@ -15,18 +16,23 @@ constexpr int kDefaultYearCount = 10;
 // A name longer than this many UTF-8 bytes enters a UID as a hash, so UIDs stay short.
 constexpr qsizetype kLongestNameInUid = 24;
 
+constexpr const char* kNotAYear = QT_TRANSLATE_NOOP("CliText", "%1 is not a year from %2 to %3");
+constexpr const char* kNotALunarMonth = QT_TRANSLATE_NOOP("CliText", "%1 is not a lunar month from %2 to %3");
+constexpr const char* kNotALunarDay = QT_TRANSLATE_NOOP("CliText", "%1 is not a lunar day from %2 to %3");
+
 struct YearSpan {
     int first = 0;
     int last = 0;
 };
 
 // A whole number from `low` to `high`; nothing, after the complaint, for anything else.
-std::optional<int> numberArgument(const QString& text, QStringView what, int low, int high, QTextStream& err)
+// `complaint` is marked for translation: "%1 is not a … from %2 to %3".
+std::optional<int> numberArgument(const QString& text, const char* complaint, int low, int high, QTextStream& err)
 {
     const std::optional<int> number = parseWholeNumber(text);
     if (!number || *number < low || *number > high) {
-        err << "anniversary: " << shownArgument(text) << " is not a " << what << " from " << low << " to " << high
-            << '\n';
+        err << "anniversary: "
+            << CliText::tr(complaint).arg(shownArgument(text), QString::number(low), QString::number(high)) << '\n';
         return std::nullopt;
     }
     return number;
@@ -44,31 +50,42 @@ std::variant<YearSpan, int> yearsOf(const Invocation& invocation, const LunarDay
     const QString from = invocation.value(u"--from");
     const QString to = invocation.value(u"--to");
     if (!from.isNull()) {
-        const std::optional<int> year = numberArgument(from, u"year", 1, 9999, err);
+        const std::optional<int> year = numberArgument(from, kNotAYear, 1, 9999, err);
         if (!year)
             return int(ExitBadInput);
         years = {*year, *year + kDefaultYearCount - 1};
     }
     if (!to.isNull()) {
-        const std::optional<int> year = numberArgument(to, u"year", 1, 9999, err);
+        const std::optional<int> year = numberArgument(to, kNotAYear, 1, 9999, err);
         if (!year)
             return int(ExitBadInput);
         years.last = *year;
     }
     if (years.last < years.first) {
-        err << "anniversary: --to " << years.last << " lies before the first year " << years.first << '\n';
+        err << "anniversary: " << CliText::tr("--to %1 lies before the first year %2").arg(years.last).arg(years.first)
+            << '\n';
         return int(ExitBadInput);
     }
     const YearSpan covered{kFirstComputedCnYear, kLastComputedCnYear};
     if (years.last < covered.first || years.first > covered.last) {
-        err << "anniversary: the calendar covers the lunar years " << covered.first << " to " << covered.last << "; "
-            << years.first << " to " << years.last << " lie outside it\n";
+        err << "anniversary: "
+            << CliText::tr("the calendar covers the lunar years %1 to %2; %3 to %4 lie outside it")
+                   .arg(covered.first)
+                   .arg(covered.last)
+                   .arg(years.first)
+                   .arg(years.last)
+            << '\n';
         return int(ExitNotFound);
     }
     if (years.first < covered.first || years.last > covered.last) {
         const YearSpan clipped{std::max(years.first, covered.first), std::min(years.last, covered.last)};
-        err << "anniversary: warning: the calendar covers the lunar years " << covered.first << " to " << covered.last
-            << "; showing " << clipped.first << " to " << clipped.last << '\n';
+        err << "anniversary: "
+            << CliText::tr("warning: the calendar covers the lunar years %1 to %2; showing %3 to %4")
+                   .arg(covered.first)
+                   .arg(covered.last)
+                   .arg(clipped.first)
+                   .arg(clipped.last)
+            << '\n';
         years = clipped;
     }
     return years;
@@ -84,9 +101,11 @@ std::variant<QList<QDate>, int> datesOf(const LunarDay& lunarDay, const YearSpan
     for (int year = years.first; year <= years.last; ++year) {
         const QDate date = anniversaryIn(year, lunarDay);
         if (!date.isValid()) {
-            err << "anniversary: warning: " << lunarDayText(lunarDay) << " of the lunar year " << year
-                << " falls outside the calendar, which runs from " << firstComputedCnDay().toString(Qt::ISODate)
-                << " to " << lastComputedCnDay().toString(Qt::ISODate) << '\n';
+            err << "anniversary: "
+                << CliText::tr("warning: %1 of the lunar year %2 falls outside the calendar, which runs from %3 to %4")
+                       .arg(lunarDayText(lunarDay), QString::number(year), firstComputedCnDay().toString(Qt::ISODate),
+                            lastComputedCnDay().toString(Qt::ISODate))
+                << '\n';
             continue;
         }
         leapSeen = leapSeen || CnDateOf(date) < 0; // only a leap month's day has a negative code
@@ -95,8 +114,11 @@ std::variant<QList<QDate>, int> datesOf(const LunarDay& lunarDay, const YearSpan
     if (dates.isEmpty())
         return int(ExitNotFound);
     if (lunarDay.leap && !leapSeen) {
-        err << "anniversary: no lunar year from " << years.first << " to " << years.last << " has a leap month after "
-            << CnMonthName(lunarDay.month * 100 + 1) << '\n';
+        err << "anniversary: "
+            << CliText::tr("no lunar year from %1 to %2 has a leap month after %3")
+                   .arg(QString::number(years.first), QString::number(years.last),
+                        CnMonthName(lunarDay.month * 100 + 1))
+            << '\n';
         return int(ExitBadInput);
     }
     return dates;
@@ -136,24 +158,25 @@ int anniversary(const Invocation& invocation, QTextStream& out, QTextStream& err
 {
     if (invocation.args.size() != 2)
         return usageComplaint(invocation, err);
-    const std::optional<int> month = numberArgument(invocation.args[0], u"lunar month", 1, 12, err);
-    const std::optional<int> day = month ? numberArgument(invocation.args[1], u"lunar day", 1, 30, err) : std::nullopt;
+    const std::optional<int> month = numberArgument(invocation.args[0], kNotALunarMonth, 1, 12, err);
+    const std::optional<int> day = month ? numberArgument(invocation.args[1], kNotALunarDay, 1, 30, err) : std::nullopt;
     if (!month || !day)
         return ExitBadInput;
     const bool feed = invocation.hasFlag(u"--ics");
     for (const QStringView option : {u"-o", u"--name"}) {
         if (!feed && !invocation.value(option).isNull()) {
-            err << "anniversary: " << option << " is for a feed; add --ics\n";
+            err << "anniversary: " << CliText::tr("%1 is for a feed; add --ics").arg(option) << '\n';
             return ExitBadInput;
         }
     }
     const QString name = invocation.value(u"--name");
     if (!name.isNull() && name.trimmed().isEmpty()) {
-        err << "anniversary: --name is blank; give the events a name, or leave --name out\n";
+        err << "anniversary: " << CliText::tr("--name is blank; give the events a name, or leave --name out") << '\n';
         return ExitBadInput;
     }
     if (holdsControl(name)) {
-        err << "anniversary: --name " << shownArgument(name) << " holds a line break or a control character\n";
+        err << "anniversary: "
+            << CliText::tr("--name %1 holds a line break or a control character").arg(shownArgument(name)) << '\n';
         return ExitBadInput;
     }
     const LunarDay lunarDay{*month, *day, invocation.hasFlag(u"--leap")};

@@ -1,5 +1,7 @@
 #include "cli/ArgumentText.h"
 
+#include "cli/CliText.h"
+
 #include "core/data/ShownText.h"
 
 namespace lumora::cli {
@@ -112,7 +114,7 @@ QString echoedText(QStringView text)
 
 QString blankOrControlComplaint(QStringView text)
 {
-    return shownArgument(text) + QStringLiteral(" holds a blank or a control character");
+    return CliText::tr("%1 holds a blank or a control character").arg(shownArgument(text));
 }
 
 } // namespace lumora::cli

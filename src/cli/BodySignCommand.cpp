@@ -1,5 +1,6 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "core/readings/BodySigns.h"
 
@@ -26,8 +27,10 @@ int bodysign(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return usageComplaint(invocation, err);
     const int page = pageNamed(invocation.args.first());
     if (page < 0) {
-        err << "lumora-cli bodysign: no page " << shownArgument(invocation.args.first()) << "; the pages are 0 to "
-            << kBodySignPageCount - 1 << '\n';
+        err << "lumora-cli bodysign: "
+            << CliText::tr("no page %1; the pages are 0 to %2")
+                   .arg(shownArgument(invocation.args.first()), QString::number(kBodySignPageCount - 1))
+            << '\n';
         return ExitBadInput;
     }
     out << bodySignText(page) << '\n';

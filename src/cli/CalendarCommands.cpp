@@ -1,5 +1,6 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/HolidayNotes.h"
@@ -101,7 +102,7 @@ int calendar(const Invocation& invocation, QTextStream& out, QTextStream& err)
     const DateArgument& from = dates.first();
     const DateArgument& to = dates.last();
     if (to.date < from.date) {
-        err << "calendar: TO " << to.dateText << " lies before FROM " << from.dateText << '\n';
+        err << "calendar: " << CliText::tr("TO %1 lies before FROM %2").arg(to.dateText, from.dateText) << '\n';
         return ExitBadInput;
     }
     for (const DateArgument& date : dates) {
@@ -152,16 +153,16 @@ int month(const Invocation& invocation, QTextStream& out, QTextStream& err)
     }
     const std::optional<int> year = parseWholeNumber(yearText);
     if (!year) {
-        err << "month: " << shownArgument(yearText) << " is not a year\n";
+        err << "month: " << CliText::tr("%1 is not a year").arg(shownArgument(yearText)) << '\n';
         return ExitBadInput;
     }
     const std::optional<int> monthNumber = parseWholeNumber(monthText);
     if (!monthNumber || *monthNumber < 1 || *monthNumber > 12) {
-        err << "month: " << shownArgument(monthText) << " is not a month from 1 to 12\n";
+        err << "month: " << CliText::tr("%1 is not a month from 1 to 12").arg(shownArgument(monthText)) << '\n';
         return ExitBadInput;
     }
     if (*year < kFirstComputedCnYear || *year > kLastComputedCnYear) {
-        err << "month: " << outsideComputedComplaint(QStringLiteral("year %1").arg(*year)) << '\n';
+        err << "month: " << outsideComputedComplaint(CliText::tr("year %1").arg(*year)) << '\n';
         return ExitNotFound;
     }
     QMap<QDate, HolidayDay> holidays;

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -37,6 +38,7 @@ struct CliContext {
     QString term;                  // TERM: "dumb" turns auto colour off
     QDateTime now;                 // when the command runs, UTC: a feed's DTSTAMP (feedMoment())
     QString userDataFolder;        // the user's own files (holidays.tsv); empty: none are read
+    QLocale locale = QLocale::c(); // the messages' language: Chinese for a zh locale, else English
 };
 
 // args excludes the program name: {"almanac", "2015", "6", "9"}.

@@ -14,10 +14,11 @@
 
 namespace lumora::cli {
 
-// A name and what it means: a column of `calendar`, an option, an exit status.
+// A name and what it means: a column of `calendar`, an option, an exit status. The
+// meaning is marked for translation and shown through CliText::tr().
 struct HelpRow {
     QStringView name;
-    QStringView meaning;
+    const char* meaning;
 };
 
 struct Invocation {

@@ -1,6 +1,7 @@
 #include "cli/DateArguments.h"
 
 #include "cli/ArgumentText.h"
+#include "cli/CliText.h"
 #include "core/almanac/DailyAlmanac.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/data/PickedDate.h"
@@ -20,8 +21,8 @@ DateArgumentComplaint unreadable(QStringView argument)
 // `shown` is the date's argument or arguments as shownArgument echoes them.
 DateArgumentComplaint notADate(const QString& shown, const QString& pickedMessage = {})
 {
-    return {DateArgumentComplaint::Kind::NotADate,
-            shown + QStringLiteral(" is not a date (") + kDateForms.toString() + u')', pickedMessage};
+    return {DateArgumentComplaint::Kind::NotADate, CliText::tr("%1 is not a date (%2)").arg(shown, dateForms()),
+            pickedMessage};
 }
 
 std::variant<DateArgument, DateArgumentComplaint> checkedDate(const QString& shown, const QString& year,
@@ -56,6 +57,11 @@ std::variant<DateArgument, DateArgumentComplaint> threeArgumentDate(const QStrin
 }
 
 } // namespace
+
+QString dateForms()
+{
+    return CliText::tr("YYYY-MM-DD or YEAR MONTH DAY");
+}
 
 DateArguments parseDateArguments(const QStringList& args, int count)
 {

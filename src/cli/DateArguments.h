@@ -20,8 +20,8 @@
 
 namespace lumora::cli {
 
-// How a date is typed, for help texts and complaints.
-inline constexpr QStringView kDateForms = u"YYYY-MM-DD or YEAR MONTH DAY";
+// How a date is typed, for help texts and complaints, in the messages' language.
+QString dateForms();
 
 struct DateArgument {
     QDate date;
@@ -36,7 +36,7 @@ struct DateArgumentComplaint {
     };
     Kind kind;
     QString message; // what to print after "COMMAND: " (empty for WrongCount)
-    // NotADate: the date pickers' words (请选择月! …) when they refused the three parts;
+    // NotADate: the date pickers' words ("请选择月!" …) when they refused the three parts;
     // empty when the text does not even split into three.
     QString pickedMessage;
 };

@@ -1,6 +1,7 @@
 #include "cli/FeedOutput.h"
 
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/DateArguments.h"
 #include "core/data/Error.h"
 #include "core/data/SafeFileWriting.h"

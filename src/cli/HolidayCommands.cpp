@@ -1,5 +1,6 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
@@ -17,18 +18,21 @@ namespace {
 // are read too, so the block's event is the same whatever the span.
 constexpr int kHolidayReach = 31;
 
-QString yearsText(const std::optional<HolidayYears>& years)
+// "the schedule of 2027 is not in the data, which holds the years 2004 to 2026"
+QString notInDataComplaint(const QString& asked, const std::optional<HolidayYears>& years)
 {
     if (!years)
-        return QStringLiteral("which holds no schedule at all");
-    return QStringLiteral("which holds the years %1 to %2").arg(years->first).arg(years->last);
+        return CliText::tr("the schedule of %1 is not in the data, which holds no schedule at all").arg(asked);
+    return CliText::tr("the schedule of %1 is not in the data, which holds the years %2 to %3")
+        .arg(asked, QString::number(years->first), QString::number(years->last));
 }
 
-QString scheduleYearsText(const std::optional<HolidayYears>& years)
+QString notAYearComplaint(const QString& shown, const std::optional<HolidayYears>& years)
 {
     if (!years)
-        return QStringLiteral("the data holds no schedule");
-    return QStringLiteral("the data holds the schedules of %1 to %2").arg(years->first).arg(years->last);
+        return CliText::tr("%1 is not a year; the data holds no schedule").arg(shown);
+    return CliText::tr("%1 is not a year; the data holds the schedules of %2 to %3")
+        .arg(shown, QString::number(years->first), QString::number(years->last));
 }
 
 } // namespace
@@ -46,7 +50,7 @@ int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err)
         for (const QString& yearText : invocation.args) {
             const std::optional<int> year = parseWholeNumber(yearText);
             if (!year || *year < 1 || *year > 9999) {
-                err << "holidays: " << shownArgument(yearText) << " is not a year; " << scheduleYearsText(known.shipped)
+                err << "holidays: " << notAYearComplaint(shownArgument(yearText), known.shipped)
                     << addedYearsText(known, user) << '\n';
                 return ExitBadInput;
             }
@@ -55,16 +59,14 @@ int holidays(const Invocation& invocation, QTextStream& out, QTextStream& err)
         const int first = span.first();
         const int last = span.last();
         if (last < first) {
-            err << "holidays: " << last << " lies before " << first << '\n';
+            err << "holidays: " << CliText::tr("%1 lies before %2").arg(last).arg(first) << '\n';
             return ExitBadInput;
         }
         for (int year = first; year <= last; ++year) {
             if (known.contains(year))
                 continue;
-            const QString asked =
-                first == last ? QString::number(first) : QStringLiteral("%1 to %2").arg(first).arg(last);
-            err << "holidays: the schedule of " << asked << " is not in the data, " << yearsText(known.shipped)
-                << addedYearsText(known, user) << '\n';
+            const QString asked = first == last ? QString::number(first) : CliText::tr("%1 to %2").arg(first).arg(last);
+            err << "holidays: " << notInDataComplaint(asked, known.shipped) << addedYearsText(known, user) << '\n';
             return ExitNotFound;
         }
         for (const HolidayDay& day : scheduledHolidays(query, user, QDate(first, 1, 1), QDate(last, 12, 31)))
@@ -87,7 +89,9 @@ int ics(const Invocation& invocation, QTextStream& out, QTextStream& err)
     if (!first || !last)
         return ExitBadInput;
     if (*last < *first) {
-        err << "ics: --to " << last->toString(Qt::ISODate) << " lies before --from " << first->toString(Qt::ISODate)
+        err << "ics: "
+            << CliText::tr("--to %1 lies before --from %2")
+                   .arg(last->toString(Qt::ISODate), first->toString(Qt::ISODate))
             << '\n';
         return ExitBadInput;
     }
@@ -101,8 +105,10 @@ int ics(const Invocation& invocation, QTextStream& out, QTextStream& err)
     if (const QString list = invocation.value(u"--include"); !list.isNull()) {
         const std::optional<FeedParts> named = parseFeedParts(list);
         if (!named) {
-            err << "ics: --include " << shownArgument(list) << " is not a list of " << kFeedPartNames
-                << ", separated by commas, each once\n";
+            err << "ics: "
+                << CliText::tr("--include %1 is not a list of %2, separated by commas, each once")
+                       .arg(shownArgument(list), kFeedPartNames)
+                << '\n';
             return ExitBadInput;
         }
         parts = *named;

@@ -1,9 +1,8 @@
 #include "cli/HolidayNotes.h"
 
 #include "cli/ArgumentText.h"
+#include "cli/CliText.h"
 #include "core/data/LocalPath.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -18,27 +17,20 @@ QString faultText(const HolidayLineProblem& problem)
 {
     switch (problem.fault) {
     case HolidayLineFault::NotUtf8:
-        return QCoreApplication::translate("lumora-cli", "the line is not UTF-8 text");
+        return CliText::tr("the line is not UTF-8 text");
     case HolidayLineFault::FieldCount:
-        return QCoreApplication::translate(
-                   "lumora-cli",
-                   "the line is not the 3 tab-separated fields DATE<TAB>休|班<TAB>NAME (fields found: %1)")
+        return CliText::tr("the line is not the 3 tab-separated fields DATE<TAB>休|班<TAB>NAME (fields found: %1)")
             .arg(problem.text);
     case HolidayLineFault::BadDate:
-        return QCoreApplication::translate("lumora-cli", "%1 is not a day written YYYY-MM-DD")
-            .arg(shownArgument(problem.text));
+        return CliText::tr("%1 is not a day written YYYY-MM-DD").arg(shownArgument(problem.text));
     case HolidayLineFault::BadKind:
-        return QCoreApplication::translate("lumora-cli", "%1 is neither 休 (a day off) nor 班 (a make-up workday)")
-            .arg(shownArgument(problem.text));
+        return CliText::tr("%1 is neither 休 (a day off) nor 班 (a make-up workday)").arg(shownArgument(problem.text));
     case HolidayLineFault::EmptyName:
-        return QCoreApplication::translate("lumora-cli", "the holiday's name is empty");
+        return CliText::tr("the holiday's name is empty");
     case HolidayLineFault::ControlCharacter:
-        return QCoreApplication::translate("lumora-cli", "the name %1 holds a control character")
-            .arg(shownArgument(problem.text));
+        return CliText::tr("the name %1 holds a control character").arg(shownArgument(problem.text));
     case HolidayLineFault::RepeatedDate:
-        return QCoreApplication::translate("lumora-cli", "%1 is listed already, on line %2")
-            .arg(problem.text)
-            .arg(problem.earlierLine);
+        return CliText::tr("%1 is listed already, on line %2").arg(problem.text).arg(problem.earlierLine);
     }
     return {};
 }
@@ -47,13 +39,11 @@ QString fileFaultText(const UserHolidayFile& file, const QString& path)
 {
     switch (file.state) {
     case UserHolidayFile::State::NotRegular:
-        return QCoreApplication::translate("lumora-cli", "%1 is not a regular file").arg(path);
+        return CliText::tr("%1 is not a regular file").arg(path);
     case UserHolidayFile::State::TooLarge:
-        return QCoreApplication::translate("lumora-cli", "%1 is larger than %2 KiB")
-            .arg(path)
-            .arg(kHolidayFileLimit / 1024);
+        return CliText::tr("%1 is larger than %2 KiB").arg(path).arg(kHolidayFileLimit / 1024);
     case UserHolidayFile::State::Unreadable:
-        return QCoreApplication::translate("lumora-cli", "%1 cannot be read (%2)").arg(path, file.reason);
+        return CliText::tr("%1 cannot be read (%2)").arg(path, file.reason);
     case UserHolidayFile::State::Missing:
     case UserHolidayFile::State::Read:
         break;
@@ -65,9 +55,8 @@ QString yearRunsText(const QList<int>& years)
 {
     QStringList runs;
     for (const HolidayYears& run : yearRuns(years))
-        runs << (run.first == run.last
-                     ? QString::number(run.first)
-                     : QCoreApplication::translate("lumora-cli", "%1 to %2").arg(run.first).arg(run.last));
+        runs << (run.first == run.last ? QString::number(run.first)
+                                       : CliText::tr("%1 to %2").arg(run.first).arg(run.last));
     return runs.join(QStringLiteral(", "));
 }
 
@@ -78,22 +67,17 @@ UserHolidayFile readUserHolidays(const QString& userDataFolder, QStringView comm
     UserHolidayFile file = readHolidayFile(userDataFolder);
     const QString path = shownPath(file.path);
     if (const QString fault = fileFaultText(file, path); !fault.isEmpty()) {
-        err << QCoreApplication::translate("lumora-cli", "%1: warning: %2; only the shipped holidays are shown")
-                   .arg(command, fault)
-            << '\n';
+        err << CliText::tr("%1: warning: %2; only the shipped holidays are shown").arg(command, fault) << '\n';
         return file;
     }
     for (const HolidayLineProblem& problem : file.problems.first(std::min(file.problems.size(), kListedProblems)))
-        err << QCoreApplication::translate("lumora-cli", "%1: warning: %2:%3: %4; the line is left out")
+        err << CliText::tr("%1: warning: %2:%3: %4; the line is left out")
                    .arg(command, path)
                    .arg(problem.line)
                    .arg(faultText(problem))
             << '\n';
     if (const qsizetype more = file.problems.size() - kListedProblems; more > 0)
-        err << QCoreApplication::translate("lumora-cli", "%1: warning: %2: %3 more lines are left out")
-                   .arg(command, path)
-                   .arg(more)
-            << '\n';
+        err << CliText::tr("%1: warning: %2: %3 more lines are left out").arg(command, path).arg(more) << '\n';
     return file;
 }
 
@@ -102,8 +86,7 @@ QString addedYearsText(const KnownHolidayYears& years, const UserHolidayFile& us
     const QList<int> added = years.added();
     if (added.isEmpty())
         return {};
-    return QCoreApplication::translate("lumora-cli", "; the holiday file %1 adds %2")
-        .arg(shownPath(user.path), yearRunsText(added));
+    return CliText::tr("; the holiday file %1 adds %2").arg(shownPath(user.path), yearRunsText(added));
 }
 
 void noteYearsWithoutSchedule(const KnownHolidayYears& years, const UserHolidayFile& user, const QDate& first,
@@ -115,17 +98,18 @@ void noteYearsWithoutSchedule(const KnownHolidayYears& years, const UserHolidayF
             unknown << year;
     if (unknown.isEmpty())
         return;
-    err << command << ": the official holidays of ";
+    QString note;
     if (unknown.size() == 1)
-        err << unknown.first() << " are";
+        note = CliText::tr("the official holidays of %1 are not known yet").arg(unknown.first());
     else if (unknown.last() - unknown.first() + 1 == unknown.size())
-        err << unknown.first() << " to " << unknown.last() << " are";
+        note =
+            CliText::tr("the official holidays of %1 to %2 are not known yet").arg(unknown.first()).arg(unknown.last());
     else
-        err << "some of these years are";
-    err << " not known yet";
+        note = CliText::tr("the official holidays of some of these years are not known yet");
     if (years.shipped)
-        err << "; the data holds the schedules of " << years.shipped->first << " to " << years.shipped->last;
-    err << addedYearsText(years, user) << '\n';
+        note = CliText::tr("%1; the data holds the schedules of %2 to %3")
+                   .arg(note, QString::number(years.shipped->first), QString::number(years.shipped->last));
+    err << command << ": " << note << addedYearsText(years, user) << '\n';
 }
 
 } // namespace lumora::cli

@@ -1,7 +1,9 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "core/data/LatinCase.h"
+#include "core/data/WindowWords.h"
 #include "core/readings/NetName.h"
 
 #include <exception>
@@ -14,11 +16,11 @@ int netname(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return usageComplaint(invocation, err);
     const QString name = upperCaseLatin(invocation.args.first().trimmed());
     if (name.isEmpty()) {
-        err << "请输入你的网名！\n";
+        err << CliText::tr("Please enter your net name!") << '\n';
         return ExitBadInput;
     }
     if (NetNameLacksReadings(name)) {
-        err << kNameWithoutReading << '\n';
+        err << WindowWords::tr(kNameWithoutReading) << '\n';
         return ExitBadInput;
     }
     out << "你的网名：" << echoedText(name) << '\n';

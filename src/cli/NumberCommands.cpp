@@ -1,5 +1,6 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
@@ -17,10 +18,10 @@ constexpr QStringView kDetailsCaption = u"具体表现：";
 constexpr QStringView kNumberCaption = u"输入号码是：";
 constexpr QStringView kQqNumberCaption = u"qq号码是：";
 constexpr QStringView kPhoneNumberCaption = u"手机号码是：";
-// The windows' complaints about an empty box.
-constexpr QStringView kNoNumber = u"请输入你的号码！";
-constexpr QStringView kNoQqNumber = u"请输入你的QQ号码！";
-constexpr QStringView kNoPhoneNumber = u"请输入11位手机号码！";
+// The windows' complaints about an empty box, whose words the Chinese translation keeps.
+constexpr const char* kNoNumber = QT_TRANSLATE_NOOP("CliText", "Please enter your number!");
+constexpr const char* kNoQqNumber = QT_TRANSLATE_NOOP("CliText", "Please enter your QQ number!");
+constexpr const char* kNoPhoneNumber = QT_TRANSLATE_NOOP("CliText", "Please enter an 11-digit mobile phone number!");
 
 // The windows' result lines: a caption, then the value.
 void writeResultLines(QTextStream& out, QStringView numberCaption, const QString& number, const QString& state,
@@ -42,7 +43,7 @@ int number(const Invocation& invocation, QTextStream& out, QTextStream& err)
     // Trimmed as the number windows trim their box; what is left is shown as typed.
     const QString typed = invocation.args.first().trimmed();
     if (typed.isEmpty()) {
-        err << (qq ? kNoQqNumber : kNoNumber) << '\n';
+        err << CliText::tr(qq ? kNoQqNumber : kNoNumber) << '\n';
         return ExitBadInput;
     }
     QString entry;
@@ -68,7 +69,7 @@ int phone(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return usageComplaint(invocation, err);
     const QString typed = invocation.args.first().trimmed();
     if (typed.isEmpty()) {
-        err << kNoPhoneNumber << '\n';
+        err << CliText::tr(kNoPhoneNumber) << '\n';
         return ExitBadInput;
     }
     const QString number = withoutCallingCode(typed);
@@ -94,7 +95,7 @@ int phone(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return ExitDataFile;
     }
     if (!reading) {
-        err << QStringLiteral("dream.dll 中没有键 %1 的手机号码解读").arg(key) << '\n';
+        err << CliText::tr("dream.dll holds no phone number reading for the key %1").arg(key) << '\n';
         return ExitNotFound;
     }
     writeResultLines(out, kPhoneNumberCaption, echoedText(number), reading->title, reading->verdict, reading->content);

@@ -1,5 +1,6 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
@@ -25,13 +26,16 @@ int pair(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return usageComplaint(invocation, err);
     const QString& man = invocation.args[0];
     const QString& woman = invocation.args[1];
-    constexpr std::array kRoles{u"男方", u"女方"};
+    constexpr std::array kNotAnAnimal{
+        QT_TRANSLATE_NOOP("CliText",
+                          "the man's animal %1 is none of the twelve zodiac animals; write one of these: %2"),
+        QT_TRANSLATE_NOOP("CliText",
+                          "the woman's animal %1 is none of the twelve zodiac animals; write one of these: %2"),
+    };
     for (int i = 0; i < 2; ++i) {
         const QString& animal = invocation.args[i];
         if (std::find(kZodiacAnimals.begin(), kZodiacAnimals.end(), animal) == kZodiacAnimals.end()) {
-            err << QStringLiteral("%1的生肖 %2 不是十二生肖之一，请写其中一个字：")
-                       .arg(QStringView(kRoles[i]), shownArgument(animal))
-                << animalList() << '\n';
+            err << CliText::tr(kNotAnAnimal[i]).arg(shownArgument(animal), animalList()) << '\n';
             return ExitBadInput;
         }
     }
@@ -46,7 +50,7 @@ int pair(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return ExitDataFile;
     }
     if (!row) {
-        err << QStringLiteral("VeltaBirth.dll 中没有%1的配对").arg(pairName(man, woman)) << '\n';
+        err << CliText::tr("VeltaBirth.dll holds no pairing for %1").arg(pairName(man, woman)) << '\n';
         return ExitNotFound;
     }
     // The window beeps at each damaged pair of characters; here the count goes to standard error.
@@ -54,9 +58,9 @@ int pair(const Invocation& invocation, QTextStream& out, QTextStream& err)
     for (const QString& line : pairingMemoLines(man, woman, *row, [&badPairs] { ++badPairs; }))
         out << line << '\n';
     if (badPairs > 0)
-        err << QStringLiteral("VeltaBirth.dll 中%1的配对文字有 %2 处不是十六进制数，已略过")
-                   .arg(pairName(man, woman))
-                   .arg(badPairs)
+        err << CliText::tr("the pairing text for %1 in VeltaBirth.dll has %2 places that are not hexadecimal numbers; "
+                           "they were skipped")
+                   .arg(pairName(man, woman), QString::number(badPairs))
             << '\n';
     return ExitOk;
 }

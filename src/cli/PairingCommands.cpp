@@ -1,6 +1,7 @@
 // signs and blood: the star-sign and blood-type pairing windows' memos.
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "core/data/ConnectionStrings.h"
@@ -57,7 +58,8 @@ template <class Read> int writeMemo(const Invocation& invocation, QTextStream& o
         return ExitDataFile;
     }
     if (!lines) {
-        err << "VeltaBirth.dll holds no reading of " << invocation.args.join(QStringLiteral(" and ")) << '\n';
+        err << CliText::tr("VeltaBirth.dll holds no reading of %1 and %2").arg(invocation.args[0], invocation.args[1])
+            << '\n';
         return ExitNotFound;
     }
     for (const QString& line : *lines)
@@ -91,8 +93,11 @@ int signs(const Invocation& invocation, QTextStream& out, QTextStream& err)
     for (int i = 0; i < 2; ++i) {
         const std::optional<SignSide> side = signSideOf(invocation.args[i]);
         if (!side) {
-            err << "signs: " << shownArgument(invocation.args[i]) << " is neither a star sign (" << starSignList()
-                << ", 座 optional) nor DATE[ HH:MM] (1990-05-01 or '1990-05-01 13:30')\n";
+            err << "signs: "
+                << CliText::tr("%1 is neither a star sign (%2, 座 optional) nor DATE[ HH:MM] (1990-05-01 or "
+                               "'1990-05-01 13:30')")
+                       .arg(shownArgument(invocation.args[i]), starSignList())
+                << '\n';
             return ExitBadInput;
         }
         sides[static_cast<std::size_t>(i)] = *side;
@@ -114,8 +119,10 @@ int blood(const Invocation& invocation, QTextStream& out, QTextStream& err)
     for (int i = 0; i < 2; ++i) {
         const std::optional<int> type = bloodTypeOfName(invocation.args[i]);
         if (!type) {
-            err << "blood: " << shownArgument(invocation.args[i]) << " is not a blood type; give one of "
-                << bloodTypeList() << '\n';
+            err << "blood: "
+                << CliText::tr("%1 is not a blood type; give one of %2")
+                       .arg(shownArgument(invocation.args[i]), bloodTypeList())
+                << '\n';
             return ExitBadInput;
         }
         types[static_cast<std::size_t>(i)] = *type;

@@ -1,5 +1,6 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "core/readings/HanziToPinyin.h"
 
@@ -20,7 +21,8 @@ bool readWholeNumber(const Invocation& invocation, QStringView option, int& numb
     bool ok = false;
     const int read = value.toInt(&ok);
     if (!ok) {
-        err << "lumora-cli pinyin: " << option << " wants a whole number, not " << shownArgument(value) << '\n';
+        err << "lumora-cli pinyin: "
+            << CliText::tr("%1 wants a whole number, not %2").arg(option.toString(), shownArgument(value)) << '\n';
         return false;
     }
     number = read;

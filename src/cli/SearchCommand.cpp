@@ -1,14 +1,15 @@
 #include "cli/ArgumentText.h"
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "cli/FeedOutput.h"
 #include "core/almanac/ActivityWords.h"
 #include "core/almanac/DailyAlmanac.h"
 #include "core/almanac/DaySearch.h"
-#include "core/almanac/FieldComplaint.h"
 #include "core/data/ConnectionStrings.h"
 #include "core/data/Error.h"
+#include "core/data/WindowWords.h"
 #include "core/feeds/DaySearchFeed.h"
 
 #include <QRegularExpression>
@@ -62,9 +63,8 @@ std::optional<QString> unknownActivity(const QString& activity, const QString& c
     if (almanacUsesActivity(connectionString, activity))
         return std::nullopt;
     const QStringList known = almanacActivities(connectionString);
-    return fieldComplaint(u"吉日内容", activity,
-                          QStringLiteral("黄历的宜忌里没有这个词；最接近的有：") +
-                              closestWords(activity, known, kSuggestedActivityWords).join(u'、'));
+    return CliText::tr("--activity %1 is no word of the almanac's 宜 and 忌 lists; the closest are: %2")
+        .arg(shownArgument(activity), closestWords(activity, known, kSuggestedActivityWords).join(u'、'));
 }
 
 } // namespace
@@ -75,7 +75,7 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
         return usageComplaint(invocation, err);
     const bool feed = invocation.hasFlag(u"--ics");
     if (!feed && !invocation.value(u"-o").isNull()) {
-        err << "search: -o writes a feed; add --ics\n";
+        err << "search: " << CliText::tr("-o writes a feed; add --ics") << '\n';
         return ExitBadInput;
     }
 
@@ -92,9 +92,15 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
     // A first day past the data has nothing to search, and one past year 9999 not even a
     // date the data could be asked for.
     if (today < firstAlmanacDay() || today > lastAlmanacDay()) {
-        err << "search: " << (from.isNull() ? QStringLiteral("today, by the system clock,") : QStringLiteral("--from"))
-            << ' ' << today.toString(Qt::ISODate) << " lies outside the almanac data, which covers "
-            << firstAlmanacDay().toString(Qt::ISODate) << " to " << lastAlmanacDay().toString(Qt::ISODate) << '\n';
+        const char* complaint =
+            from.isNull()
+                ? QT_TRANSLATE_NOOP("CliText", "today, by the system clock, %1 lies outside the almanac data, which "
+                                               "covers %2 to %3")
+                : QT_TRANSLATE_NOOP("CliText", "--from %1 lies outside the almanac data, which covers %2 to %3");
+        err << "search: "
+            << CliText::tr(complaint).arg(today.toString(Qt::ISODate), firstAlmanacDay().toString(Qt::ISODate),
+                                          lastAlmanacDay().toString(Qt::ISODate))
+            << '\n';
         return ExitNotFound;
     }
 
@@ -112,11 +118,15 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
         if (option == u"--exclude") {
             conditions.excludedDirections << directionsOf(value);
         } else if (option == u"--person") {
+            // The windows' name for the person, which the output and the feed show too: data,
+            // Chinese in every language.
             const QString label = QStringLiteral("人员%1").arg(conditions.persons.size() + 1);
             const std::optional<BirthTexts> person = personOf(value, label);
             if (!person) {
-                err << "search: --person " << shownArgument(value) << " is not DATE[ HH:MM] (1990-05-01 or "
-                    << "'1990-05-01 13:30')\n";
+                err << "search: "
+                    << CliText::tr("--person %1 is not DATE[ HH:MM] (1990-05-01 or '1990-05-01 13:30')")
+                           .arg(shownArgument(value))
+                    << '\n';
                 return ExitBadInput;
             }
             conditions.persons << *person;
@@ -139,7 +149,7 @@ int search(const Invocation& invocation, QTextStream& out, QTextStream& err)
             return ExitBadInput;
         if (feed && report.daysWithoutData > 0) {
             // A feed missing some days would pass for the whole answer in a calendar program.
-            err << "search: " << report.missingData << "没有写出日历文件。\n";
+            err << "search: " << CliText::tr("%1 No feed was written.").arg(report.missingData) << '\n';
             return ExitNotFound;
         }
         const int status = feed ? writeFeed(invocation, daySearchFeed(report), out, err) : int(ExitOk);

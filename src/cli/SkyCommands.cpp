@@ -1,4 +1,5 @@
 #include "cli/ArgumentText.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/DateArguments.h"
 #include "core/calendar/EventNotes.h"
@@ -30,19 +31,20 @@ std::variant<YearSpan, int> yearSpanOf(const Invocation& invocation, QStringView
         }
         const std::optional<int> year = parseWholeNumber(arg);
         if (!year) {
-            err << command << ": " << shownArgument(arg) << " is not a year\n";
+            err << command << ": " << CliText::tr("%1 is not a year").arg(shownArgument(arg)) << '\n';
             return int(ExitBadInput);
         }
         years << *year;
     }
     const YearSpan span{years.first(), years.last()};
     if (span.to < span.from) {
-        err << command << ": TO_YEAR " << span.to << " lies before FROM_YEAR " << span.from << '\n';
+        err << command << ": " << CliText::tr("TO_YEAR %1 lies before FROM_YEAR %2").arg(span.to).arg(span.from)
+            << '\n';
         return int(ExitBadInput);
     }
     for (const int year : years) {
         if (year < sky::kFirstSkyYear || year > sky::kLastSkyYear) {
-            err << command << ": " << outsideComputedComplaint(QStringLiteral("year %1").arg(year)) << '\n';
+            err << command << ": " << outsideComputedComplaint(CliText::tr("year %1").arg(year)) << '\n';
             return int(ExitNotFound);
         }
     }
@@ -63,9 +65,8 @@ QDate lastComputedCnDay()
 
 QString outsideComputedComplaint(QStringView what)
 {
-    return what.toString() +
-           QStringLiteral(" lies outside the computed calendar, which covers %1 to %2")
-               .arg(firstComputedCnDay().toString(Qt::ISODate), lastComputedCnDay().toString(Qt::ISODate));
+    return CliText::tr("%1 lies outside the computed calendar, which covers %2 to %3")
+        .arg(what.toString(), firstComputedCnDay().toString(Qt::ISODate), lastComputedCnDay().toString(Qt::ISODate));
 }
 
 int terms(const Invocation& invocation, QTextStream& out, QTextStream& err)

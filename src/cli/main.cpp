@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/CliText.h"
 #include "core/data/ApplicationIdentity.h"
 #include "core/data/LocalPath.h"
 #include "core/feeds/IcsFeed.h"
@@ -63,7 +64,7 @@ protected:
     qint64 writeData(const char* data, qint64 size) override
     {
         if (closed_) {
-            setErrorString(QStringLiteral("standard output is closed"));
+            setErrorString(CliText::tr("standard output is closed"));
             return -1;
         }
         qint64 written = 0;
@@ -102,7 +103,7 @@ int main(int argc, char* argv[])
     const lumora::CliContext context{QDate::currentDate(),         lumora::programFolder(),
                                      stdoutIsTerminal(),           qEnvironmentVariable("NO_COLOR"),
                                      qEnvironmentVariable("TERM"), lumora::feedMoment(),
-                                     lumora::userDataFolder()};
+                                     lumora::userDataFolder(),     QLocale::system()};
 
     // Unbuffered, so a failed write shows in the stream's status at the next flush rather
     // than hiding in a C library buffer.

@@ -136,12 +136,13 @@ private Q_SLOTS:
 
         // What the almanac window's date check refuses, in its words.
         QTest::newRow("29 February 2015")
-            << QStringList{"almanac", "2015", "02", "29"} << int(ExitBadInput) << "请选择有效的日期!\n";
-        QTest::newRow("empty year") << QStringList{"almanac", "", "02", "01"} << int(ExitBadInput) << "请选择年!\n";
+            << QStringList{"almanac", "2015", "02", "29"} << int(ExitBadInput) << "Please choose a valid date!\n";
+        QTest::newRow("empty year") << QStringList{"almanac", "", "02", "01"} << int(ExitBadInput)
+                                    << "Please choose a year!\n";
         QTest::newRow("empty month in 2015--9")
-            << QStringList{"almanac", "2015--9"} << int(ExitBadInput) << "请选择月!\n";
+            << QStringList{"almanac", "2015--9"} << int(ExitBadInput) << "Please choose a month!\n";
         QTest::newRow("month May") << QStringList{"almanac", "2015", "May", "1"} << int(ExitBadInput)
-                                   << "请选择有效的日期!\n";
+                                   << "Please choose a valid date!\n";
         // What the window cannot be given.
         QTest::newRow("blank year") << QStringList{"almanac", " ", "02", "01"} << int(ExitBadInput)
                                     << "almanac: ' ' holds a blank or a control character\n";
@@ -151,8 +152,9 @@ private Q_SLOTS:
                                   << "almanac: 'tomorrow' is not a date (YYYY-MM-DD or YEAR MONTH DAY)\n";
         QTest::newRow("two arguments") << QStringList{"almanac", "2015", "6"} << int(ExitBadInput)
                                        << "usage: lumora-cli almanac [--full] [--why] [DATE]\n";
-        QTest::newRow("day outside the almanac") << QStringList{"almanac", "2201", "1", "1"} << int(ExitNotFound)
-                                                 << "没有 2201-1-1 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）\n";
+        QTest::newRow("day outside the almanac")
+            << QStringList{"almanac", "2201", "1", "1"} << int(ExitNotFound)
+            << "no almanac entry for 2201-1-1 (the data covers 1800-01-01 to 2200-12-31)\n";
     }
     void almanacComplaints()
     {

@@ -130,6 +130,16 @@ QByteArray contentAt(const QByteArray& path)
     return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
+// The damage messages are the windows' own words, which the tables here (and
+// support/TamperedDataFile.h) hold in Chinese as the windows show them: the command line
+// shows them so under a Chinese locale. tst_cli_language checks them in English.
+CliContext windowWordsContext()
+{
+    CliContext context = pinnedContext();
+    context.locale = QLocale(QLocale::Chinese, QLocale::China);
+    return context;
+}
+
 } // namespace
 
 class TestCliFaults : public QObject {
@@ -163,7 +173,7 @@ private Q_SLOTS:
                       QLatin1String(command.table), QLatin1String(command.column));
         const QStringList before = fingerprintOf(dir.path());
 
-        CliContext context = pinnedContext();
+        CliContext context = windowWordsContext();
         context.dataFolder = dir.path();
         const CliRun result = run(command.args, context);
         QCOMPARE(result.status, int(ExitDataFile));
@@ -261,7 +271,7 @@ private Q_SLOTS:
         QTemporaryDir outputs;
         args.replaceInStrings(QStringLiteral("{dir}"), outputs.path());
         placeAlteredCopy(dir.filePath(file), QDir(QCoreApplication::applicationDirPath()).filePath(file), damage);
-        CliContext context = pinnedContext();
+        CliContext context = windowWordsContext();
         context.dataFolder = dir.path();
         const CliRun result = run(args, context);
         QCOMPARE(result.status, int(ExitDataFile));
@@ -288,7 +298,7 @@ private Q_SLOTS:
         placeWithPagesZeroed(path,
                              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VeltaBirth.dll")),
                              "2015-06-20");
-        CliContext context = pinnedContext();
+        CliContext context = windowWordsContext();
         context.dataFolder = dir.path();
         const CliRun result = run(args, context);
         QCOMPARE(result.status, int(ExitDataFile));

@@ -605,7 +605,7 @@ void TestCliFeeds::feedIntoOtherTargets()
             QSKIP("a read-only file is writable to this user (root)");
         const CliRun result = run(args + QStringList{"-o", file});
         QCOMPARE(result.status, lumora::ExitWriteFailed);
-        QVERIFY2(result.err.contains(file) && result.err.contains(QStringLiteral("只读")), qPrintable(result.err));
+        QVERIFY2(result.err.contains(file) && result.err.contains(QStringLiteral("read-only")), qPrintable(result.err));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
     }
@@ -660,8 +660,10 @@ void TestCliFeeds::feedIntoAMissingFolder()
         QVERIFY(QFile::link(target, link));
     const CliRun result = run({"ics", "-o", throughLink ? link : target});
     QCOMPARE(result.status, lumora::ExitWriteFailed);
-    const QString named = throughLink ? QStringLiteral("%1（符号链接 %2 指向的文件）").arg(target, link) : target;
-    QCOMPARE(result.err, QStringLiteral("无法保存 %1：文件夹 %2 不存在，文件未保存\n").arg(named, missing));
+    const QString named =
+        throughLink ? QStringLiteral("%1 (the file the symbolic link %2 points to)").arg(target, link) : target;
+    QCOMPARE(result.err,
+             QStringLiteral("cannot save %1: the folder %2 does not exist; nothing was saved\n").arg(named, missing));
     QVERIFY(!QFileInfo::exists(missing));
 }
 

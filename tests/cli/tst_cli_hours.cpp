@@ -128,12 +128,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("err");
-        QTest::newRow("hours past the almanac") << QStringList{"hours", "2201-01-01"} << int(ExitNotFound)
-                                                << "没有 2201-01-01 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）\n";
-        QTest::newRow("full before the almanac") << QStringList{"almanac", "--full", "1799-12-31"} << int(ExitNotFound)
-                                                 << "没有 1799-12-31 的黄历记录（数据覆盖 1800-01-01 至 2200-12-31）\n";
+        QTest::newRow("hours past the almanac")
+            << QStringList{"hours", "2201-01-01"} << int(ExitNotFound)
+            << "no almanac entry for 2201-01-01 (the data covers 1800-01-01 to 2200-12-31)\n";
+        QTest::newRow("full before the almanac")
+            << QStringList{"almanac", "--full", "1799-12-31"} << int(ExitNotFound)
+            << "no almanac entry for 1799-12-31 (the data covers 1800-01-01 to 2200-12-31)\n";
         QTest::newRow("hours on 30 February")
-            << QStringList{"hours", "2015", "02", "30"} << int(ExitBadInput) << "请选择有效的日期!\n";
+            << QStringList{"hours", "2015", "02", "30"} << int(ExitBadInput) << "Please choose a valid date!\n";
         QTest::newRow("hours of words") << QStringList{"hours", "tomorrow"} << int(ExitBadInput)
                                         << "hours: 'tomorrow' is not a date (YYYY-MM-DD or YEAR MONTH DAY)\n";
         QTest::newRow("hours, two arguments")

@@ -45,8 +45,8 @@ private Q_SLOTS:
         const CliRun result = run({QStringLiteral("netname"), name});
         QCOMPARE(result.status, int(ExitBadInput));
         QCOMPARE(result.err,
-                 QStringLiteral("网名中没有一个有读音的字（表情符号、标点符号都没有读音），测不出性格，请输入汉字、"
-                                "字母或数字。\n"));
+                 QStringLiteral("No character of the net name has a reading (emoji and punctuation have none), so "
+                                "no personality can be read; please enter Chinese characters, letters or digits.\n"));
         QVERIFY(result.out.isEmpty());
     }
 
@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         const CliRun result = run({QStringLiteral("netname"), QStringLiteral("  ")});
         QCOMPARE(result.status, int(ExitBadInput));
-        QCOMPARE(result.err, QStringLiteral("请输入你的网名！\n"));
+        QCOMPARE(result.err, QStringLiteral("Please enter your net name!\n"));
         QVERIFY(result.out.isEmpty());
         QCOMPARE(run({QStringLiteral("netname")}).status, int(ExitBadInput));
     }

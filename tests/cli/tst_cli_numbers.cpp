@@ -93,14 +93,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("err");
         const QString usage = QStringLiteral("usage: lumora-cli number [--qq] [--raw] NUMBER\n");
-        QTest::newRow("empty") << QStringList{"number", ""} << "请输入你的号码！\n";
-        QTest::newRow("blanks only, --qq") << QStringList{"number", "--qq", "  "} << "请输入你的QQ号码！\n";
-        QTest::newRow("letters") << QStringList{"number", "12ab"} << "“12ab”不是有效的整数\n";
-        QTest::newRow("blank inside") << QStringList{"number", "12 34"} << "“12 34”不是有效的整数\n";
-        QTest::newRow("minus in the middle") << QStringList{"number", "12-34"} << "“12-34”不是有效的整数\n";
+        QTest::newRow("empty") << QStringList{"number", ""} << "Please enter your number!\n";
+        QTest::newRow("blanks only, --qq") << QStringList{"number", "--qq", "  "} << "Please enter your QQ number!\n";
+        QTest::newRow("letters") << QStringList{"number", "12ab"} << "'12ab' is not a valid whole number\n";
+        QTest::newRow("blank inside") << QStringList{"number", "12 34"} << "'12 34' is not a valid whole number\n";
+        QTest::newRow("minus in the middle")
+            << QStringList{"number", "12-34"} << "'12-34' is not a valid whole number\n";
         QTest::newRow("nineteen digits") << QStringList{"number", "9999999999999999999"}
-                                         << "“9999999999999999999”不是有效的整数\n";
-        QTest::newRow("dash text after --") << QStringList{"number", "--", "-x"} << "“-x”不是有效的整数\n";
+                                         << "'9999999999999999999' is not a valid whole number\n";
+        QTest::newRow("dash text after --")
+            << QStringList{"number", "--", "-x"} << "'-x' is not a valid whole number\n";
         QTest::newRow("dash text as an option")
             << QStringList{"number", "-x"} << "lumora-cli number: unknown option '-x'\n" + usage;
         QTest::newRow("no number") << QStringList{"number"} << usage;
@@ -151,15 +153,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("err");
-        QTest::newRow("empty") << QStringList{"phone", ""} << "请输入11位手机号码！\n";
-        QTest::newRow("blanks only") << QStringList{"phone", "--key", " "} << "请输入11位手机号码！\n";
-        QTest::newRow("seven digits") << QStringList{"phone", "1380013"}
-                                      << "手机号码“1380013”不足8位，取不到第8至11位\n";
+        QTest::newRow("empty") << QStringList{"phone", ""} << "Please enter an 11-digit mobile phone number!\n";
+        QTest::newRow("blanks only") << QStringList{"phone", "--key", " "}
+                                     << "Please enter an 11-digit mobile phone number!\n";
+        QTest::newRow("seven digits")
+            << QStringList{"phone", "1380013"}
+            << "the phone number '1380013' has fewer than 8 characters, so it has no 8th to 11th\n";
         QTest::newRow("letters in the group")
-            << QStringList{"phone", "--key", "1380013abcd"} << "手机号码“1380013abcd”的第8至11位“abcd”不全是数字\n";
+            << QStringList{"phone", "--key", "1380013abcd"}
+            << "the 8th to 11th characters 'abcd' of the phone number '1380013abcd' are not all digits\n";
         QTest::newRow("no number") << QStringList{"phone"} << "usage: lumora-cli phone [--key] NUMBER\n";
         QTest::newRow("the calling code alone")
-            << QStringList{"phone", "0086"} << "手机号码“0086”不足8位，取不到第8至11位\n";
+            << QStringList{"phone", "0086"}
+            << "the phone number '0086' has fewer than 8 characters, so it has no 8th to 11th\n";
     }
     void phoneComplaints()
     {
@@ -185,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(run({"phone", "+8613800138901"}, context).out, found.out);
         const CliRun notFound = run({"phone", "13800138902"}, context);
         QCOMPARE(notFound.out, QString());
-        QCOMPARE(notFound.err, QStringLiteral("dream.dll 中没有键 22 的手机号码解读\n"));
+        QCOMPARE(notFound.err, QStringLiteral("dream.dll holds no phone number reading for the key 22\n"));
         QCOMPARE(notFound.status, int(ExitNotFound));
     }
 

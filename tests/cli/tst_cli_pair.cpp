@@ -155,13 +155,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("complaint");
-        QTest::newRow("traditional form") << QStringList{"pair", "龍", "牛"} << "男方的生肖 '龍'";
-        QTest::newRow("woman's side") << QStringList{"pair", "鼠", "rat"} << "女方的生肖 'rat'";
-        QTest::newRow("a branch") << QStringList{"pair", "子", "丑"} << "男方的生肖 '子'";
-        QTest::newRow("two animals in one") << QStringList{"pair", "鼠牛", "牛"} << "男方的生肖 '鼠牛'";
-        QTest::newRow("blank around") << QStringList{"pair", "鼠", " 牛"} << "女方的生肖 ' 牛'";
-        QTest::newRow("empty") << QStringList{"pair", "", "牛"} << "男方的生肖 ''";
-        QTest::newRow("newline shown") << QStringList{"pair", "鼠\n", "牛"} << "男方的生肖 '鼠\\n'";
+        QTest::newRow("traditional form") << QStringList{"pair", "龍", "牛"} << "the man's animal '龍'";
+        QTest::newRow("woman's side") << QStringList{"pair", "鼠", "rat"} << "the woman's animal 'rat'";
+        QTest::newRow("a branch") << QStringList{"pair", "子", "丑"} << "the man's animal '子'";
+        QTest::newRow("two animals in one") << QStringList{"pair", "鼠牛", "牛"} << "the man's animal '鼠牛'";
+        QTest::newRow("blank around") << QStringList{"pair", "鼠", " 牛"} << "the woman's animal ' 牛'";
+        QTest::newRow("empty") << QStringList{"pair", "", "牛"} << "the man's animal ''";
+        QTest::newRow("newline shown") << QStringList{"pair", "鼠\n", "牛"} << "the man's animal '鼠\\n'";
     }
     void unknownAnimalsAreNamed()
     {
@@ -170,7 +170,8 @@ private Q_SLOTS:
         const CliRun result = run(args);
         QCOMPARE(result.status, int(ExitBadInput));
         QVERIFY(result.out.isEmpty());
-        QCOMPARE(result.err, complaint + QStringLiteral(" 不是十二生肖之一，请写其中一个字：") + kAnimalList + u'\n');
+        QCOMPARE(result.err, complaint + QStringLiteral(" is none of the twelve zodiac animals; write one of these: ") +
+                                 kAnimalList + u'\n');
     }
 
     void wrongArgumentCountsGetTheUsage()
@@ -206,12 +207,14 @@ private Q_SLOTS:
         const CliRun damaged = run({"pair", "鼠", "牛"}, contextWithDataIn(folder.path()));
         QCOMPARE(damaged.status, int(ExitOk));
         QCOMPARE(damaged.out, QStringLiteral("鼠和牛配对结果如下:\n\n\n第二段\n\n"));
-        QCOMPARE(damaged.err, QStringLiteral("VeltaBirth.dll 中鼠配对牛的配对文字有 2 处不是十六进制数，已略过\n"));
+        QCOMPARE(damaged.err,
+                 QStringLiteral("the pairing text for 鼠配对牛 in VeltaBirth.dll has 2 places that are not "
+                                "hexadecimal numbers; they were skipped\n"));
 
         const CliRun noRow = run({"pair", "牛", "鼠"}, contextWithDataIn(folder.path()));
         QCOMPARE(noRow.status, int(ExitNotFound));
         QVERIFY(noRow.out.isEmpty());
-        QCOMPARE(noRow.err, QStringLiteral("VeltaBirth.dll 中没有牛配对鼠的配对\n"));
+        QCOMPARE(noRow.err, QStringLiteral("VeltaBirth.dll holds no pairing for 牛配对鼠\n"));
     }
 };
 

@@ -100,15 +100,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("err");
         QTest::newRow("span") << QStringList{"search", "--span", "两周以内"}
-                              << "日子范围“两周以内”无效，请选择其中一项：3天以内、一周以内、一月以内、三月以内、"
-                                 "半年以内、一年以年。\n";
-        QTest::newRow("direction") << QStringList{"search", "--exclude", "南,中"}
-                                   << "排除冲煞方位“中”无效，只能是东、南、西、北。\n";
+                              << "The span of days '两周以内' is not valid: choose one of 3天以内、一周以内、一月以内、"
+                                 "三月以内、半年以内、一年以年.\n";
+        QTest::newRow("direction")
+            << QStringList{"search", "--exclude", "南,中"}
+            << "The excluded clash direction '中' is not valid: it can only be 东, 南, 西 or 北.\n";
         QTest::newRow("hour 25") << QStringList{"search", "--person", "1990-05-01", "--person", "1990-05-01 25:00"}
-                                 << "人员2的出生时辰“25”无效，请选择“子 0”到“子 23”中的一项，或填写0到23之间的"
-                                    "小时数。\n";
+                                 << "The birth hour of 人员2 '25' is not valid: choose one of '子 0' to '子 23', or "
+                                    "enter an hour from 0 to 23.\n";
         QTest::newRow("year 19x0") << QStringList{"search", "--person", "19x0-05-01"}
-                                   << "人员1的出生年份“19x0”无效，请填写1到9999之间的数字。\n";
+                                   << "The birth year of 人员1 '19x0' is not valid: enter a number from 1 to 9999.\n";
         QTest::newRow("person's shape") << QStringList{"search", "--person", "1990_05_01"}
                                         << "search: --person '1990_05_01' is not DATE[ HH:MM] (1990-05-01 or "
                                            "'1990-05-01 13:30')\n";
@@ -172,7 +173,8 @@ private Q_SLOTS:
         QCOMPARE(result.status, int(ExitBadInput));
         QCOMPARE(result.out, QString());
         QCOMPARE(result.err,
-                 QStringLiteral("吉日内容“%1”无效，黄历的宜忌里没有这个词；最接近的有：%2。\n").arg(word, closest));
+                 QStringLiteral("--activity '%1' is no word of the almanac's 宜 and 忌 lists; the closest are: %2\n")
+                     .arg(word, closest));
     }
 
     // The words come from the data file the search reads, both lists of it.
@@ -200,9 +202,8 @@ private Q_SLOTS:
         // 开市 is no word of this file's lists.
         const CliRun trade = search(QStringLiteral("开市"));
         QCOMPARE(trade.status, int(ExitBadInput));
-        QCOMPARE(
-            trade.err,
-            QStringLiteral("吉日内容“开市”无效，黄历的宜忌里没有这个词；最接近的有：试飞、嫁娶、祭祀、放风筝。\n"));
+        QCOMPARE(trade.err, QStringLiteral("--activity '开市' is no word of the almanac's 宜 and 忌 lists; the closest "
+                                           "are: 试飞、嫁娶、祭祀、放风筝\n"));
     }
 
     void missingDataFileIsExitTwo()
@@ -211,7 +212,7 @@ private Q_SLOTS:
         context.dataFolder = QStringLiteral("/nonexistent");
         const CliRun result = run({QStringLiteral("search")}, context);
         QCOMPARE(result.status, int(ExitDataFile));
-        QCOMPARE(result.err, QStringLiteral("找不到数据文件：/nonexistent/VeltaBirth.dll\n"));
+        QCOMPARE(result.err, QStringLiteral("the data file is missing: /nonexistent/VeltaBirth.dll\n"));
         QCOMPARE(result.out, QString());
     }
 
@@ -223,12 +224,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lines"); // lines the output must hold
         QTest::newRow("18 days past") << QStringList{QStringLiteral("--from"), QStringLiteral("2200-12-20")}
                                       << QStringLiteral("2200-12-29 星期一 农历冬月廿三 己丑日 冲羊(癸未)煞东\n"
-                                                        "黄历数据只到 2200-12-31，2201-01-01 至 2201-01-18 共 18 天无法"
-                                                        "测算。\n共找到 3 天。\n");
+                                                        "The almanac data ends on 2200-12-31; the days from 2201-01-01 "
+                                                        "to 2201-01-18 could not be searched (18 in all).\n"
+                                                        "共找到 3 天。\n");
         QTest::newRow("one day past") << QStringList{QStringLiteral("--from"), QStringLiteral("2200-12-30"),
                                                      QStringLiteral("--span"), QStringLiteral("3天以内")}
-                                      << QStringLiteral(
-                                             "黄历数据只到 2200-12-31，2201-01-01 至 2201-01-01 共 1 天无法测算。\n");
+                                      << QStringLiteral("The almanac data ends on 2200-12-31; the days from "
+                                                        "2201-01-01 to 2201-01-01 could not be searched (1 in all).\n");
     }
     void spanPastTheDataIsExitThreeWithItsLines()
     {

@@ -148,7 +148,7 @@ private Q_SLOTS:
             typeText(box, name);
             QTest::mouseClick(control<QPushButton>(window, "RzBitBtn1"), Qt::LeftButton);
             QCOMPARE(control<QLabel>(window, "RzLabel11")->text(), QStringLiteral("你的网名：") + name);
-            QCOMPARE(control<QLabel>(window, "RzLabel8")->text(), kNameWithoutReading.toString());
+            QCOMPARE(control<QLabel>(window, "RzLabel8")->text(), WindowWords::tr(kNameWithoutReading));
         }
         QVERIFY(fake.tips.isEmpty());
     }

@@ -3,6 +3,7 @@
 #include "core/almanac/FieldComplaint.h"
 #include "core/calendar/LunarCalendar.h"
 #include "core/calendar/StemBranch.h"
+#include "core/data/WindowWords.h"
 
 #include <algorithm>
 #include <optional>
@@ -57,29 +58,33 @@ std::variant<Birth, QStringList> checkBirth(const BirthTexts& texts)
     const QString hourText = texts.hour.trimmed();
     const QString minuteText = texts.minute.trimmed();
 
-    // "人员1的出生年份" and so on.
-    const auto field = [&texts](QStringView part) { return texts.label + u'的' + part.toString(); };
+    // "人员1的出生年份" and so on: `part` is marked for translation, "%1" the person.
+    const auto field = [&texts](const char* part) { return WindowWords::tr(part).arg(texts.label); };
     QStringList complaints;
     const std::optional<int> y = numberIn(year, 1, kLastYear);
     if (!y)
-        complaints << fieldComplaint(field(u"出生年份"), year, u"请填写1到9999之间的数字");
+        complaints << fieldComplaint(field(QT_TRANSLATE_NOOP("WindowWords", "%1的出生年份")), year,
+                                     WindowWords::tr("请填写1到9999之间的数字"));
     const std::optional<int> m = numberIn(month, 1, 12);
     if (!m)
-        complaints << fieldComplaint(field(u"出生月份"), month, u"请填写1到12之间的数字");
+        complaints << fieldComplaint(field(QT_TRANSLATE_NOOP("WindowWords", "%1的出生月份")), month,
+                                     WindowWords::tr("请填写1到12之间的数字"));
     const std::optional<int> d = numberIn(day, 1, 31);
     if (!d)
-        complaints << fieldComplaint(field(u"出生日"), day, u"请填写1到31之间的数字");
+        complaints << fieldComplaint(field(QT_TRANSLATE_NOOP("WindowWords", "%1的出生日")), day,
+                                     WindowWords::tr("请填写1到31之间的数字"));
     else if (y && m && !QDate::isValid(*y, *m, *d))
         complaints << fieldComplaint(
-            field(u"出生日"), day,
-            QStringLiteral("%1年%2月只有%3天").arg(*y).arg(*m).arg(QDate(*y, *m, 1).daysInMonth()));
+            field(QT_TRANSLATE_NOOP("WindowWords", "%1的出生日")), day,
+            WindowWords::tr("%1年%2月只有%3天").arg(*y).arg(*m).arg(QDate(*y, *m, 1).daysInMonth()));
     const std::optional<int> hour = hourIn(hourText);
     if (!hour)
-        complaints << fieldComplaint(field(u"出生时辰"), hourText,
-                                     u"请选择“子 0”到“子 23”中的一项，或填写0到23之间的小时数");
+        complaints << fieldComplaint(field(QT_TRANSLATE_NOOP("WindowWords", "%1的出生时辰")), hourText,
+                                     WindowWords::tr("请选择“子 0”到“子 23”中的一项，或填写0到23之间的小时数"));
     const std::optional<int> minute = numberIn(minuteText, 0, 59);
     if (!minute)
-        complaints << fieldComplaint(field(u"出生分钟"), minuteText, u"请填写0到59之间的数字");
+        complaints << fieldComplaint(field(QT_TRANSLATE_NOOP("WindowWords", "%1的出生分钟")), minuteText,
+                                     WindowWords::tr("请填写0到59之间的数字"));
     if (!complaints.isEmpty())
         return complaints;
 

@@ -6,6 +6,7 @@
 #include "core/data/DamagedRecord.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
+#include "core/data/WindowWords.h"
 
 #include <array>
 
@@ -114,7 +115,7 @@ QString shownOverview(const QString& nn, const QDate& date)
 
 QString noAlmanacEntryText(const QString& dateText)
 {
-    return QStringLiteral("没有 %1 的黄历记录（数据覆盖 %2 至 %3）")
+    return WindowWords::tr("没有 %1 的黄历记录（数据覆盖 %2 至 %3）")
         .arg(dateText, firstAlmanacDay().toString(Qt::ISODate), lastAlmanacDay().toString(Qt::ISODate));
 }
 
@@ -137,7 +138,7 @@ std::optional<AlmanacEntry> queryDailyAlmanac(Query& query, const QString& dateT
 
 QString damagedEntryMessage(const QString& dateText, QStringView table, const QStringList& fields)
 {
-    return damagedRecordMessage(QStringLiteral("黄历数据中 %1 的记录").arg(dateText), table, fields);
+    return damagedRecordMessage(WindowWords::tr("黄历数据中 %1 的记录").arg(dateText), table, fields);
 }
 
 } // namespace lumora

@@ -5,6 +5,7 @@
 #include "core/calendar/SkyFacts.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
+#include "core/data/WindowWords.h"
 
 namespace lumora {
 namespace {
@@ -78,7 +79,7 @@ QList<DoubleHour> hoursFrom(Query& query, int indexColumn, const QString& dateTe
     if (!damagedHourFields.isEmpty())
         throw Error(damagedEntryMessage(dateText, u"shichen", damagedHourFields));
     if (hours.size() != kDoubleHourCount)
-        throw Error(QStringLiteral("黄历数据中 %1 的时辰有 %2 个，应为 %3 个")
+        throw Error(WindowWords::tr("黄历数据中 %1 的时辰有 %2 个，应为 %3 个")
                         .arg(dateText)
                         .arg(hours.size())
                         .arg(kDoubleHourCount));

@@ -10,6 +10,7 @@
 #include "core/calendar/StemBranch.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
+#include "core/data/WindowWords.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ QDate dateOfRow(const Query& query)
     const QString gn = query.text(Gn);
     const QDate date = QDate::fromString(gn, Qt::ISODate);
     if (!date.isValid())
-        throw Error(QStringLiteral("黄历数据中的日期“%1”无效").arg(gn));
+        throw Error(WindowWords::tr("黄历数据中的日期“%1”无效").arg(gn));
     return date;
 }
 
@@ -44,7 +45,7 @@ DayClash clashOf(const QString& cong, const QDate& date)
 {
     const std::optional<DayClash> clash = readClash(cong);
     if (!clash)
-        throw Error(QStringLiteral("黄历数据 %1 的冲煞“%2”无法识别").arg(date.toString(Qt::ISODate), cong));
+        throw Error(WindowWords::tr("黄历数据 %1 的冲煞“%2”无法识别").arg(date.toString(Qt::ISODate), cong));
     return *clash;
 }
 

@@ -1,6 +1,7 @@
 #include "core/almanac/DaySearchInput.h"
 
 #include "core/almanac/FieldComplaint.h"
+#include "core/data/WindowWords.h"
 
 #include <QStringView>
 
@@ -36,7 +37,7 @@ QString spanChoices()
     QStringList texts;
     for (const Span& span : kSpans)
         texts << span.text.toString();
-    return QStringLiteral("请选择其中一项：") + texts.join(u'、');
+    return WindowWords::tr("请选择其中一项：%1").arg(texts.join(u'、'));
 }
 
 bool holdsBlank(const QString& text)
@@ -54,7 +55,8 @@ std::variant<CheckedConditions, QStringList> checkConditions(const DaySearchCond
     checked.activity = conditions.activity.trimmed();
     // The lists hold single words, so a blank inside could never match.
     if (checked.activity.isEmpty() || holdsBlank(checked.activity))
-        complaints << fieldComplaint(u"吉日内容", checked.activity, u"要测算的事项是一个词，中间不能有空白");
+        complaints << fieldComplaint(WindowWords::tr("吉日内容"), checked.activity,
+                                     WindowWords::tr("要测算的事项是一个词，中间不能有空白"));
 
     const QString typedSpan = conditions.span.trimmed();
     const auto* span = std::find_if(kSpans.begin(), kSpans.end(), [&typedSpan](const Span& candidate) {
@@ -62,7 +64,7 @@ std::variant<CheckedConditions, QStringList> checkConditions(const DaySearchCond
                (!candidate.alsoAccepted.isEmpty() && candidate.alsoAccepted == typedSpan);
     });
     if (span == kSpans.end()) {
-        complaints << fieldComplaint(u"日子范围", typedSpan, spanChoices());
+        complaints << fieldComplaint(WindowWords::tr("日子范围"), typedSpan, spanChoices());
     } else {
         checked.span = span->text.toString();
         checked.spanDays = span->days;
@@ -70,7 +72,7 @@ std::variant<CheckedConditions, QStringList> checkConditions(const DaySearchCond
 
     const QString suitability = conditions.suitability.trimmed();
     if (suitability != u"宜" && suitability != u"忌")
-        complaints << fieldComplaint(u"宜忌", suitability, u"请选择“宜”或“忌”");
+        complaints << fieldComplaint(WindowWords::tr("宜忌"), suitability, WindowWords::tr("请选择“宜”或“忌”"));
     checked.avoid = suitability == u"忌";
     checked.huangdaoOnly = conditions.huangdaoOnly;
     checked.startsOnClockToday = conditions.startsOnClockToday;
@@ -87,7 +89,8 @@ std::variant<CheckedConditions, QStringList> checkConditions(const DaySearchCond
     for (const QString& typed : conditions.excludedDirections) {
         const QString direction = typed.trimmed();
         if (direction.size() != 1 || !kDirections.contains(direction.front()))
-            complaints << fieldComplaint(u"排除冲煞方位", direction, u"只能是东、南、西、北");
+            complaints << fieldComplaint(WindowWords::tr("排除冲煞方位"), direction,
+                                         WindowWords::tr("只能是东、南、西、北"));
         else
             excluded += direction;
     }

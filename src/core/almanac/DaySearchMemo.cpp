@@ -2,6 +2,7 @@
 
 #include "core/calendar/LunarCalendar.h"
 #include "core/calendar/StemBranch.h"
+#include "core/data/WindowWords.h"
 
 #include <algorithm>
 
@@ -103,19 +104,19 @@ QString missingDataLine(const SearchOutcome& outcome)
     const QList<QDate>& missing = outcome.daysWithoutData;
     const qsizetype count = missing.size();
     if (missing.first() == outcome.first && missing.last() == outcome.last && isOneRun(missing))
-        return QStringLiteral("黄历数据中没有 %1 至 %2 的记录，无法测算。")
+        return WindowWords::tr("黄历数据中没有 %1 至 %2 的记录，无法测算。")
             .arg(isoDate(outcome.first), isoDate(outcome.last));
     if (missing.last() == outcome.last && isOneRun(missing))
-        return QStringLiteral("黄历数据只到 %1，%2 至 %3 共 %4 天无法测算。")
+        return WindowWords::tr("黄历数据只到 %1，%2 至 %3 共 %4 天无法测算。")
             .arg(isoDate(missing.first().addDays(-1)), isoDate(missing.first()), isoDate(outcome.last))
             .arg(count);
     if (missing.first() == outcome.first && isOneRun(missing))
-        return QStringLiteral("黄历数据从 %1 开始，%2 至 %3 共 %4 天无法测算。")
+        return WindowWords::tr("黄历数据从 %1 开始，%2 至 %3 共 %4 天无法测算。")
             .arg(isoDate(missing.last().addDays(1)), isoDate(outcome.first), isoDate(missing.last()))
             .arg(count);
     if (count == 1)
-        return QStringLiteral("黄历数据缺少 %1 的记录，这一天没有测算。").arg(isoDate(missing.first()));
-    return QStringLiteral("黄历数据缺少其中 %1 天的记录（最早 %2，最晚 %3），这些日子没有测算。")
+        return WindowWords::tr("黄历数据缺少 %1 的记录，这一天没有测算。").arg(isoDate(missing.first()));
+    return WindowWords::tr("黄历数据缺少其中 %1 天的记录（最早 %2，最晚 %3），这些日子没有测算。")
         .arg(count)
         .arg(isoDate(missing.first()), isoDate(missing.last()));
 }

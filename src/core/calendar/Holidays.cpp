@@ -4,6 +4,7 @@
 #include "core/data/Error.h"
 #include "core/data/Query.h"
 #include "core/data/ShownText.h"
+#include "core/data/WindowWords.h"
 
 namespace lumora {
 namespace {
@@ -28,17 +29,17 @@ HolidayDay dayOf(const Query& query)
     const QString dateText = query.text(Date);
     const QDate date = QDate::fromString(dateText, Qt::ISODate);
     if (!date.isValid())
-        throw Error(QStringLiteral("节假日数据中的日期“%1”无效").arg(shownText(dateText)));
-    const QString record = QStringLiteral("节假日数据中 %1 的记录").arg(dateText);
+        throw Error(WindowWords::tr("节假日数据中的日期“%1”无效").arg(shownText(dateText)));
+    const QString record = WindowWords::tr("节假日数据中 %1 的记录").arg(dateText);
     requireValues(query, record, kTable);
     const QString mark = query.text(Kind);
     if (mark != kOffMark && mark != kWorkdayMark)
         throw Error(damagedRecordMessage(record, kTable, {QStringLiteral("kind")},
-                                         QStringLiteral("是“%1”，不是“休”或“班”").arg(shownText(mark))));
+                                         WindowWords::tr("是“%1”，不是“休”或“班”").arg(shownText(mark))));
     const QString name = query.text(Name);
     if (name.isEmpty() || holdsControlCharacter(name))
         throw Error(damagedRecordMessage(record, kTable, {QStringLiteral("name")},
-                                         name.isEmpty() ? QStringView(u"是空的") : QStringView(u"含有控制字符")));
+                                         name.isEmpty() ? WindowWords::tr("是空的") : WindowWords::tr("含有控制字符")));
     return HolidayDay{date, mark == kOffMark ? HolidayKind::Off : HolidayKind::Workday, name};
 }
 

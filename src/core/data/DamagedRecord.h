@@ -14,7 +14,7 @@ class Query;
 // "<record>已损坏：<table> 表的字段 <fields> <fault>", record naming the row as its reader
 // knows it ("黄历数据中 2015-06-09 的记录"), the fields joined by "、".
 QString damagedRecordMessage(const QString& record, QStringView table, const QStringList& fields,
-                             QStringView fault = u"没有值");
+                             const QString& fault = {});
 
 // Throws lumora::Error with that message when the query's current row has columns from
 // position `first` up to but not including `end` (-1: to the last) without a value.

@@ -2,6 +2,7 @@
 
 #include "core/data/Error.h"
 #include "core/data/LocalPath.h"
+#include "core/data/WindowWords.h"
 
 #include <QFile>
 
@@ -45,24 +46,24 @@ void checkDataFile(const QString& path)
 {
     const std::optional<LocalFileStatus> status = localFileStatus(path);
     if (path.isEmpty() || !status)
-        refuse(QStringLiteral("找不到数据文件：%1"), path);
+        refuse(WindowWords::tr("找不到数据文件：%1"), path);
     if (status->kind == LocalFileStatus::Kind::Folder)
-        refuse(QStringLiteral("数据文件的位置上是一个文件夹：%1"), path);
+        refuse(WindowWords::tr("数据文件的位置上是一个文件夹：%1"), path);
     if (status->kind != LocalFileStatus::Kind::Regular)
-        refuse(QStringLiteral("数据文件不是普通文件：%1"), path);
+        refuse(WindowWords::tr("数据文件不是普通文件：%1"), path);
 
     // Opened by the path's bytes, which QFile could not name when they are not UTF-8.
     const int descriptor = ::open(localBytesOfPath(path).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         const int cause = errno;
         if (cause == EACCES || cause == EPERM)
-            refuse(QStringLiteral("没有读取数据文件的权限：%1"), path);
-        throw Error(QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), qt_error_string(cause)));
+            refuse(WindowWords::tr("没有读取数据文件的权限：%1"), path);
+        throw Error(WindowWords::tr("无法读取数据文件：%1（%2）").arg(shownPath(path), qt_error_string(cause)));
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        throw Error(QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), file.errorString()));
+        throw Error(WindowWords::tr("无法读取数据文件：%1（%2）").arg(shownPath(path), file.errorString()));
     }
     const QByteArray header = file.read(kHeaderSize);
     if (header.size() < kHeaderSize || !header.startsWith(kMagic) || status->size < sizeInHeader(header))
@@ -71,7 +72,7 @@ void checkDataFile(const QString& path)
 
 QString damagedDataFileMessage(const QString& path)
 {
-    return QStringLiteral("数据文件已损坏或不是数据库：%1").arg(shownPath(path));
+    return WindowWords::tr("数据文件已损坏或不是数据库：%1").arg(shownPath(path));
 }
 
 } // namespace lumora

@@ -1,4 +1,5 @@
 #include "core/data/PickedDate.h"
+#include "core/data/WindowWords.h"
 
 #include <optional>
 
@@ -37,14 +38,14 @@ PickedDateCheck CheckPickedDate(const QString& year, const QString& month, const
 {
     PickedDate picked{year.trimmed(), month.trimmed(), day.trimmed(), QString(), QDate()};
     if (picked.year.isEmpty())
-        return PickedDateComplaint{QStringLiteral("请选择年!")};
+        return PickedDateComplaint{WindowWords::tr("请选择年!")};
     if (picked.month.isEmpty())
-        return PickedDateComplaint{QStringLiteral("请选择月!")};
+        return PickedDateComplaint{WindowWords::tr("请选择月!")};
     if (picked.day.isEmpty())
-        return PickedDateComplaint{QStringLiteral("请选择日!")};
+        return PickedDateComplaint{WindowWords::tr("请选择日!")};
     const std::optional<QDate> date = dateOfParts(picked.year, picked.month, picked.day);
     if (!date)
-        return PickedDateComplaint{QStringLiteral("请选择有效的日期!")};
+        return PickedDateComplaint{WindowWords::tr("请选择有效的日期!")};
     picked.date = *date;
     picked.dateText = picked.year + QLatin1Char('-') + picked.month + QLatin1Char('-') + picked.day;
     return picked;

@@ -3,6 +3,7 @@
 #include "core/data/DataFileCheck.h"
 #include "core/data/Error.h"
 #include "core/data/LocalPath.h"
+#include "core/data/WindowWords.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -51,7 +52,7 @@ void checkPathLength(const QString& absolutePath)
     const qsizetype length = resolved != nullptr ? qsizetype(std::strlen(resolved)) : bytes.size();
     std::free(resolved);
     if (length > kLongestSqlitePath)
-        throw Error(QStringLiteral("数据文件的路径太长，无法打开（%1 字节，最多 %2 字节）：%3")
+        throw Error(WindowWords::tr("数据文件的路径太长，无法打开（%1 字节，最多 %2 字节）：%3")
                         .arg(length)
                         .arg(kLongestSqlitePath)
                         .arg(shownPath(absolutePath)));
@@ -67,10 +68,10 @@ QString failureMessage(const QString& path, const QSqlError& error)
         return damagedDataFileMessage(path);
     if (const QRegularExpressionMatch match = missing.match(error.databaseText()); match.hasMatch()) {
         const QString what =
-            match.captured(1) == QLatin1String("table") ? QStringLiteral("数据表") : QStringLiteral("字段");
-        return QStringLiteral("数据文件中没有%1 %2：%3").arg(what, match.captured(2), shownPath(path));
+            match.captured(1) == QLatin1String("table") ? WindowWords::tr("数据表") : WindowWords::tr("字段");
+        return WindowWords::tr("数据文件中没有%1 %2：%3").arg(what, match.captured(2), shownPath(path));
     }
-    return QStringLiteral("无法读取数据文件：%1（%2）").arg(shownPath(path), error.text());
+    return WindowWords::tr("无法读取数据文件：%1（%2）").arg(shownPath(path), error.text());
 }
 
 // The end of the quoted value that starts at `at`: just past its closing quote, where a
@@ -155,7 +156,7 @@ public:
         db.setDatabaseName(immutableUri(stamp.absolutePath));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
-            throw Error(QStringLiteral("无法打开数据文件：%1（%2）").arg(shownPath(name), db.lastError().text()));
+            throw Error(WindowWords::tr("无法打开数据文件：%1（%2）").arg(shownPath(name), db.lastError().text()));
         kept = connection;
         return connection;
     }
@@ -357,19 +358,19 @@ bool Query::next()
 QString Query::text(const QString& column) const
 {
     if (!hasRow_)
-        throw Error(QStringLiteral("数据查询没有返回记录"));
+        throw Error(WindowWords::tr("数据查询没有返回记录"));
     const int position = columns_.indexOf(column);
     if (position < 0)
-        throw Error(QStringLiteral("数据文件中没有字段 %1：%2").arg(column, shownPath(path_)));
+        throw Error(WindowWords::tr("数据文件中没有字段 %1：%2").arg(column, shownPath(path_)));
     return query_->value(position).toString().trimmed();
 }
 
 QString Query::text(int position) const
 {
     if (!hasRow_)
-        throw Error(QStringLiteral("数据查询没有返回记录"));
+        throw Error(WindowWords::tr("数据查询没有返回记录"));
     if (position < 0 || position >= columns_.count())
-        throw Error(QStringLiteral("数据文件中没有第 %1 个字段：%2").arg(position + 1).arg(shownPath(path_)));
+        throw Error(WindowWords::tr("数据文件中没有第 %1 个字段：%2").arg(position + 1).arg(shownPath(path_)));
     return query_->value(position).toString().trimmed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/Error.h"
 #include "core/data/LocalPath.h"
+#include "core/data/WindowWords.h"
 
 #include <QRandomGenerator>
 
@@ -52,7 +53,7 @@ QString writeTarget(const QString& path)
         const QString link = pathFromLocalBytes(QByteArray(held, length));
         target = link.startsWith(QLatin1Char('/')) ? link : folderOf(target) + QLatin1Char('/') + link;
     }
-    throw Error(QStringLiteral("无法保存：%1 的符号链接层层相连，找不到要写的文件，文件未保存").arg(shownPath(path)));
+    throw Error(WindowWords::tr("无法保存：%1 的符号链接层层相连，找不到要写的文件，文件未保存").arg(shownPath(path)));
 }
 
 // The file as the messages name it: as given, and the file it links to when it is a link.
@@ -60,7 +61,7 @@ QString shownTarget(const QString& path, const QString& target)
 {
     if (absoluteLocalPath(path) == target)
         return shownPath(path);
-    return QStringLiteral("%1（符号链接 %2 指向的文件）").arg(shownPath(target), shownPath(path));
+    return WindowWords::tr("%1（符号链接 %2 指向的文件）").arg(shownPath(target), shownPath(path));
 }
 
 // Writes every byte, or stops at the first write that fails with errno set. A full disk
@@ -84,7 +85,7 @@ bool writeEvery(int descriptor, const QByteArray& bytes)
 
 QString writeFailure(const QString& shown, const QString& reason)
 {
-    return QStringLiteral("写入文件 %1 时出错（%2），文件未保存").arg(shown, reason);
+    return WindowWords::tr("写入文件 %1 时出错（%2），文件未保存").arg(shown, reason);
 }
 
 // Keeps the system's reason for the first step that failed.
@@ -100,7 +101,7 @@ void writeInPlace(const QString& target, const QString& shown, const QByteArray&
 {
     const int descriptor = ::open(localBytesOfPath(target).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (descriptor < 0)
-        throw Error(QStringLiteral("无法打开 %1 写入（%2），文件未保存").arg(shown, systemReason()));
+        throw Error(WindowWords::tr("无法打开 %1 写入（%2），文件未保存").arg(shown, systemReason()));
     QString reason;
     const bool written = recorded(writeEvery(descriptor, bytes), reason);
     if (!recorded(::close(descriptor) == 0, reason) || !written)
@@ -125,8 +126,8 @@ QString folderFailure(const QString& target, const QString& shown, int error)
 {
     const QString folder = folderOf(target);
     if (error == ENOENT)
-        return QStringLiteral("无法保存 %1：文件夹 %2 不存在，文件未保存").arg(shown, shownPath(folder));
-    return QStringLiteral("无法在文件夹 %1 中写入文件（%2），%3 未保存")
+        return WindowWords::tr("无法保存 %1：文件夹 %2 不存在，文件未保存").arg(shown, shownPath(folder));
+    return WindowWords::tr("无法在文件夹 %1 中写入文件（%2），%3 未保存")
         .arg(shownPath(folder), qt_error_string(error), shown);
 }
 
@@ -155,9 +156,9 @@ void replaceWhole(const QString& target, const QString& shown, const QByteArray&
 void writeFileWhole(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
-        throw Error(QStringLiteral("无法保存：没有给出文件名，文件未保存"));
+        throw Error(WindowWords::tr("无法保存：没有给出文件名，文件未保存"));
     if (path.endsWith(QLatin1Char('/')))
-        throw Error(QStringLiteral("无法保存：%1 以“/”结尾，是文件夹而不是文件名，文件未保存").arg(shownPath(path)));
+        throw Error(WindowWords::tr("无法保存：%1 以“/”结尾，是文件夹而不是文件名，文件未保存").arg(shownPath(path)));
     const QString target = writeTarget(path);
     const QString shown = shownTarget(path, target);
     const QByteArray targetBytes = localBytesOfPath(target);
@@ -167,13 +168,13 @@ void writeFileWhole(const QString& path, const QByteArray& bytes)
         return;
     }
     if (S_ISDIR(status.st_mode))
-        throw Error(QStringLiteral("无法保存：%1 是一个文件夹，文件未保存").arg(shown));
+        throw Error(WindowWords::tr("无法保存：%1 是一个文件夹，文件未保存").arg(shown));
     if (!S_ISREG(status.st_mode)) {
         writeInPlace(target, shown, bytes);
         return;
     }
     if (::access(targetBytes.constData(), W_OK) != 0)
-        throw Error(QStringLiteral("无法保存：文件 %1 是只读的，文件未保存").arg(shown));
+        throw Error(WindowWords::tr("无法保存：文件 %1 是只读的，文件未保存").arg(shown));
     replaceWhole(target, shown, bytes, status.st_mode & 07777);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/Error.h"
 #include "core/data/ShownText.h"
+#include "core/data/WindowWords.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -110,8 +111,8 @@ QString encodeContent(const QString& text, quint16 key, int count)
     QStringEncoder gbk("GBK", QStringConverter::Flag::Stateless);
     const QByteArray bytes = gbk.encode(text);
     if (gbk.hasError())
-        throw Error(
-            QStringLiteral("GBK 中没有字符“%1”，无法编码：%2").arg(shownText(firstUnencodable(text)), shownText(text)));
+        throw Error(WindowWords::tr("GBK 中没有字符“%1”，无法编码：%2")
+                        .arg(shownText(firstUnencodable(text)), shownText(text)));
     return encodeContentBytes(bytes, key, count);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/Error.h"
 #include "core/data/ShownText.h"
+#include "core/data/WindowWords.h"
 #include "core/readings/NumerologyTable.h"
 
 #include <limits>
@@ -11,7 +12,7 @@ namespace {
 
 [[noreturn]] void notAnInteger(const QString& text)
 {
-    throw Error(QStringLiteral("“%1”不是有效的整数").arg(shownText(text)));
+    throw Error(WindowWords::tr("“%1”不是有效的整数").arg(shownText(text)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/data/DamagedRecord.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
+#include "core/data/WindowWords.h"
 
 namespace lumora {
 namespace {
@@ -22,13 +23,14 @@ std::optional<PairReading> queryPairReading(Query& query, const PairTable& table
     query.open();
     std::optional<PairReading> reading;
     if (query.hasRow()) {
-        const QString record = QStringLiteral("VeltaBirth.dll 中%1与%2的%3配对").arg(first, second, table.noun);
+        const QString record = WindowWords::tr("VeltaBirth.dll 中%1与%2的%3配对").arg(first, second, table.noun);
         requireValues(query, record, table.name);
         bool isNumber = false;
         reading.emplace();
         reading->verdict = query.text(0).toInt(&isNumber);
         if (!isNumber || reading->verdict < 1 || reading->verdict > kMostStars)
-            throw Error(damagedRecordMessage(record, table.name, {QStringLiteral("verdict")}, u"不是 1 到 5"));
+            throw Error(
+                damagedRecordMessage(record, table.name, {QStringLiteral("verdict")}, WindowWords::tr("不是 1 到 5")));
         reading->elements = table.hasElements ? query.text(1) : QString();
         reading->text = query.text(table.hasElements ? 2 : 1);
     }

@@ -4,6 +4,7 @@
 #include "core/data/Error.h"
 #include "core/data/Query.h"
 #include "core/data/ShownText.h"
+#include "core/data/WindowWords.h"
 
 #include <algorithm>
 #include <array>
@@ -36,11 +37,11 @@ QString shoujiinfostr(const QString& trimmedNumber)
 {
     const QString number = trimmedNumber.trimmed();
     if (number.size() <= kGroupStart)
-        throw Error(QStringLiteral("手机号码“%1”不足8位，取不到第8至11位").arg(shownText(number)));
+        throw Error(WindowWords::tr("手机号码“%1”不足8位，取不到第8至11位").arg(shownText(number)));
     const QStringView group =
         QStringView(number).sliced(kGroupStart).first(std::min(kGroupLength, number.size() - kGroupStart));
     if (!allDigits(group))
-        throw Error(QStringLiteral("手机号码“%1”的第8至11位“%2”不全是数字")
+        throw Error(WindowWords::tr("手机号码“%1”的第8至11位“%2”不全是数字")
                         .arg(shownText(number), shownText(group.toString())));
     return QString::number(group.toInt() % kKeyCount); // at most four digits: 0..9999
 }
@@ -57,7 +58,7 @@ std::optional<PhoneReading> queryPhoneReading(Query& query, const QString& key)
     query.open();
     if (!query.hasRow())
         return std::nullopt;
-    requireValues(query, QStringLiteral("dream.dll 中键 %1 的手机号码解读").arg(key), u"shouji");
+    requireValues(query, WindowWords::tr("dream.dll 中键 %1 的手机号码解读").arg(key), u"shouji");
     return PhoneReading{query.text(0), query.text(1), query.text(2)};
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/DamagedRecord.h"
 #include "core/data/Error.h"
 #include "core/data/Query.h"
+#include "core/data/WindowWords.h"
 #include "core/readings/StarSigns.h"
 
 #include <utility>
@@ -61,18 +62,19 @@ StarSignTable queryStarSignTable(Query& query)
     StarSignTable table;
     std::array<bool, 12> found{};
     for (bool more = query.hasRow(); more; more = query.next()) {
-        const QString record = QStringLiteral("VeltaBirth.dll 中星座%1的记录").arg(query.text(0));
+        const QString record = WindowWords::tr("VeltaBirth.dll 中星座%1的记录").arg(query.text(0));
         requireValues(query, record, u"starsigns");
         const std::optional<int> sign = starSignOfName(query.text(0));
         if (!sign)
-            throw Error(damagedRecordMessage(record, u"starsigns", {QStringLiteral("sign")}, u"不是十二星座之一"));
+            throw Error(damagedRecordMessage(record, u"starsigns", {QStringLiteral("sign")},
+                                             WindowWords::tr("不是十二星座之一")));
         table[static_cast<std::size_t>(*sign)] = {query.text(1), query.text(2), query.text(3), query.text(4)};
         found[static_cast<std::size_t>(*sign)] = true;
     }
     query.close();
     for (std::size_t sign = 0; sign < found.size(); ++sign) {
         if (!found[sign])
-            throw Error(QStringLiteral("VeltaBirth.dll 中没有%1的记录").arg(starSignTitle(int(sign))));
+            throw Error(WindowWords::tr("VeltaBirth.dll 中没有%1的记录").arg(starSignTitle(int(sign))));
     }
     return table;
 }

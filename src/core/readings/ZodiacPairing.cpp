@@ -2,6 +2,7 @@
 
 #include "core/data/DamagedRecord.h"
 #include "core/data/Query.h"
+#include "core/data/WindowWords.h"
 
 #include <QStringEncoder>
 
@@ -30,7 +31,7 @@ std::optional<PairingRow> queryPairing(Query& query, const QString& man, const Q
     std::optional<PairingRow> row;
     if (query.hasRow()) {
         // An empty text is a paragraph the pair has not; a lost value is damage.
-        requireValues(query, QStringLiteral("VeltaBirth.dll 中%1的记录").arg(pairName(man, woman)), u"shuxianglove");
+        requireValues(query, WindowWords::tr("VeltaBirth.dll 中%1的记录").arg(pairName(man, woman)), u"shuxianglove");
         row.emplace();
         row->title = query.text(0);
         for (int i = 0; i < int(row->contents.size()); ++i)

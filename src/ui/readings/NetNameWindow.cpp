@@ -33,7 +33,7 @@ void NetNameWindow::onQueryClicked()
     }
     nameLine->setText(QStringLiteral("你的网名：") + name);
     if (NetNameLacksReadings(name)) {
-        traitLine->setText(kNameWithoutReading.toString());
+        traitLine->setText(WindowWords::tr(kNameWithoutReading));
         return;
     }
     try {
