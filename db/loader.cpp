@@ -1,6 +1,7 @@
 // Builds a read-only data file of the program from a schema and tab-separated sources:
 //   lumora-dbbuild OUT.dll SCHEMA.sql [TABLE=SOURCE.tsv ...]
-// Each source line is one row, its fields in the table's column order. The file is
+// Each source line is one row, its fields in the table's column order; a line starting
+// with `#` is a comment (the reading tables describe themselves in such a header). The file is
 // written under a temporary name and moved into place only when complete.
 
 #include <QCoreApplication>
@@ -51,6 +52,8 @@ void loadTable(QSqlDatabase& db, const QString& table, const QString& sourcePath
     int lineNumber = 0;
     for (QString line; in.readLineInto(&line);) {
         ++lineNumber;
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() != columns)
             throw std::runtime_error(QStringLiteral("%1:%2: %3 fields, table %4 has %5 columns")

@@ -211,6 +211,13 @@ private Q_SLOTS:
             row(QByteArray(command).append(" menu").constData(), "ToolsMenu", command, effect);
             row(QByteArray(command).append(" page").constData(), "TabSheet2", command, effect);
         }
+        for (const auto& [command, window] :
+             {std::pair{"周公解析", "DreamLookupWindow"}, {"解梦全书", "DreamBookWindow"}}) {
+            const QString effect =
+                QStringLiteral("modal %1 %2").arg(QString::fromUtf8(window), QString::fromUtf8(command));
+            row(QByteArray(command).append(" menu").constData(), "DreamsMenu", command, effect);
+            row(QByteArray(command).append(" page").constData(), "TabSheet2", command, effect);
+        }
         row("客户服务 menu", "ServiceMenu", "客户服务", "modal TFrm_servers 客户服务");
         row("客户服务 header", "RzPanel1", "客户服务", "modal TFrm_servers 客户服务");
         row("给我们发邮件", "ServiceMenu", "给我们发邮件", url(shell::kSupportMail));
@@ -226,9 +233,7 @@ private Q_SLOTS:
                                              {"ChoosingMenu", "金符经"},
                                              {"ChoosingMenu", "风水择日口诀"},
                                              {"PairingMenu", "星座配对"},
-                                             {"TabSheet2", "血型配对"},
-                                             {"DreamsMenu", "周公解析"},
-                                             {"TabSheet2", "解梦全书"}})
+                                             {"TabSheet2", "血型配对"}})
             row(QByteArray(caption).append(" (nothing) in ").append(place).constData(), place, caption, QString());
     }
     void everyCommandDoesWhatItSays()

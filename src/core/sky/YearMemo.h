@@ -13,8 +13,7 @@
 
 namespace lumora::sky {
 
-template <typename Value>
-class YearMemo {
+template <typename Value> class YearMemo {
 public:
     using Compute = Value (*)(int year);
 
