@@ -40,8 +40,8 @@ int dream(const Invocation& invocation, QTextStream& out, QTextStream& err)
         QStringList closest;
         for (const qsizetype entry : book.closest(words, kClosestCount))
             closest << book.entries()[entry].headword;
-        err << "dream: no dream matches " << shownArgument(words) << "; the closest headwords: "
-            << closest.join(QLatin1Char(' ')) << '\n';
+        err << "dream: no dream matches " << shownArgument(words)
+            << "; the closest headwords: " << closest.join(QLatin1Char(' ')) << '\n';
         return ExitBadInput;
     }
     // The window's memo of each entry found, best first, an empty line between two.

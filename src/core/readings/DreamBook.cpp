@@ -26,10 +26,7 @@ struct Rank {
     int tier = 3;    // 0 the headword exactly, 1 a keyword exactly, 2 part of one, 3 no match
     int matched = 0; // characters in common, or in pinyin the syllableScore
 
-    bool better(const Rank& other) const
-    {
-        return tier != other.tier ? tier < other.tier : matched > other.matched;
-    }
+    bool better(const Rank& other) const { return tier != other.tier ? tier < other.tier : matched > other.matched; }
 };
 
 QString letters(QStringView text)
@@ -91,8 +88,10 @@ qsizetype editDistance(QStringView a, QStringView b)
     return row[b.size()];
 }
 
-Rank characterRank(const DreamTerm& term, const QString& query)
+Rank characterRank(const DreamTerm& term, const QString& query, quint64 queryBits)
 {
+    if ((term.characterBits & queryBits) == 0)
+        return {};
     if (term.text == query)
         return {term.headword ? 0 : 1, int(query.size())};
     const qsizetype run = longestCommonRun(term.text, query);
@@ -110,7 +109,8 @@ int syllableScore(const DreamTerm& term, qsizetype first, qsizetype length)
     const qsizetype end = term.syllableStarts[first] + length;
     int score = 0;
     for (qsizetype i = first; i < term.syllableStarts.size() && term.syllableStarts[i] < end; ++i) {
-        const qsizetype syllableEnd = i + 1 < term.syllableStarts.size() ? term.syllableStarts[i + 1] : term.pinyin.size();
+        const qsizetype syllableEnd =
+            i + 1 < term.syllableStarts.size() ? term.syllableStarts[i + 1] : term.pinyin.size();
         score += syllableEnd <= end ? 2 : 1;
     }
     return score;
@@ -142,8 +142,9 @@ Rank pinyinRank(const DreamTerm& term, const QString& query)
 
 DreamTerm termOf(qsizetype entry, bool headword, const QString& text)
 {
-    DreamTerm term{entry, headword, text, {}, {}, {}};
+    DreamTerm term{entry, headword, text, {}, {}, {}, 0};
     for (const QChar c : text) {
+        term.characterBits |= characterBit(c);
         const QString syllable = HanziToPinyin(QString(c), kPinyinWholeSyllable, kLongestSyllable).toLower();
         if (syllable.isEmpty() || !syllable.front().isLetter())
             continue;
@@ -197,9 +198,12 @@ QList<qsizetype> DreamBook::search(QStringView typed) const
     const DreamQuery query = dreamQuery(typed);
     if (query.text.isEmpty())
         return {};
+    quint64 queryBits = 0;
+    for (const QChar c : query.text)
+        queryBits |= characterBit(c);
     QList<Rank> ranks(entries_.size());
     for (const DreamTerm& term : terms_) {
-        const Rank rank = query.pinyin ? pinyinRank(term, query.text) : characterRank(term, query.text);
+        const Rank rank = query.pinyin ? pinyinRank(term, query.text) : characterRank(term, query.text, queryBits);
         if (rank.better(ranks[term.entry]))
             ranks[term.entry] = rank;
     }

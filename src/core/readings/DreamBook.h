@@ -31,7 +31,14 @@ struct DreamTerm {
     QString pinyin;   // whole syllables, lower case, run together: "mengjian"
     QString initials; // the syllables' first letters: "mj"
     QList<qsizetype> syllableStarts;
+    quint64 characterBits = 0; // characterBit() of each character of the text
 };
+
+// A bit for a character: two texts whose bits do not meet share no character.
+inline quint64 characterBit(QChar c)
+{
+    return quint64(1) << (c.unicode() % 64);
+}
 
 // What a search looks for: the words typed with 梦见/梦到 and everything but letters left
 // out, or, when they hold Latin letters, those letters in lower case.

@@ -115,7 +115,8 @@ void DreamForm::onSearchEdited()
 {
     const QString typed = searchBox->text();
     if (dreamQuery(typed).text.isEmpty()) {
-        foundLabel->setText(QStringLiteral("共 %1 条梦，输入梦见的事物，汉字、拼音或首字母均可。").arg(book_.entries().size()));
+        foundLabel->setText(
+            QStringLiteral("共 %1 条梦，输入梦见的事物，汉字、拼音或首字母均可。").arg(book_.entries().size()));
         if (browsing_ == Browsing::Book)
             listBook();
         else

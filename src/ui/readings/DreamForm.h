@@ -23,8 +23,8 @@ class DreamForm : public QDialog {
 
 public:
     QLineEdit* searchBox;
-    QLabel* foundLabel;       // how many entries were found, or the closest ones offered
-    QTreeWidget* entryTree;   // the entries, an entry's index in the book under Qt::UserRole
+    QLabel* foundLabel;     // how many entries were found, or the closest ones offered
+    QTreeWidget* entryTree; // the entries, an entry's index in the book under Qt::UserRole
     QPlainTextEdit* readingMemo;
     QPushButton* printButton; // 打印
     QPushButton* copyButton;  // 复制
