@@ -35,7 +35,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alsoFound");
         QTest::newRow("汉字, a told dream") << QStringList{"梦见蛇咬手"} << "梦见蛇（动物）"
                                             << "梦见手（身体）";
-        QTest::newRow("words apart are one dream") << QStringList{"梦见", "掉牙"} << "梦见掉牙（身体）" << "";
+        QTest::newRow("words apart are one dream") << QStringList{"梦见", "掉牙"} << "梦见掉牙（身体）"
+                                                   << "";
         QTest::newRow("full pinyin") << QStringList{"she"} << "梦见蛇（动物）"
                                      << "";
         QTest::newRow("initials after mj") << QStringList{"mjs"} << "梦见蛇（动物）"
