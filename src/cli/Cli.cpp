@@ -242,6 +242,11 @@ constexpr std::array kCommands{
     Command{u"netname", u"NAME", QT_TRANSLATE_NOOP("CliText", "the personality of an on-line nickname, from the last letter of its pinyin initials"),
             QT_TRANSLATE_NOOP("CliText", "NAME: any text; blanks around it are trimmed, Latin letters shown in upper case as the window's box does"),
             {}, {}, &cli::netname},
+    Command{u"dream", u"WORDS...", QT_TRANSLATE_NOOP("CliText", "the dream book's entries for a dream, best first, from dream.dll"),
+            QT_TRANSLATE_NOOP("CliText", "WORDS: what was dreamt, in Chinese characters (梦见蛇咬手; 梦见 and 梦到 may lead), full pinyin (she) or "
+            "pinyin initials (mjs); words given apart are read as one. Nothing found: status 1 and the closest "
+            "headwords"),
+            {}, {}, &cli::dream},
     Command{u"bodysign", u"PAGE", QT_TRANSLATE_NOOP("CliText", "the reading of a bodily sign by the double-hour at which it happens"),
             QT_TRANSLATE_NOOP("CliText", "PAGE: 0 sneezing, 1 a hot face, 2 a start of the heart, 3 a dog's barking, 4 a twitching eye, "
             "5 hot ears, 6 ringing ears"),

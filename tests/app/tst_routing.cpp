@@ -215,6 +215,13 @@ private Q_SLOTS:
             row(QByteArray(command).append(" menu").constData(), "ToolsMenu", command, effect);
             row(QByteArray(command).append(" page").constData(), "TabSheet2", command, effect);
         }
+        for (const auto& [command, window] :
+             {std::pair{"周公解析", "DreamLookupWindow"}, {"解梦全书", "DreamBookWindow"}}) {
+            const QString effect =
+                QStringLiteral("modal %1 %2").arg(QString::fromUtf8(window), QString::fromUtf8(command));
+            row(QByteArray(command).append(" menu").constData(), "DreamsMenu", command, effect);
+            row(QByteArray(command).append(" page").constData(), "TabSheet2", command, effect);
+        }
         row("客户服务 menu", "ServiceMenu", "客户服务", "modal TFrm_servers 客户服务");
         row("客户服务 header", "RzPanel1", "客户服务", "modal TFrm_servers 客户服务");
         row("给我们发邮件", "ServiceMenu", "给我们发邮件", url(shell::kSupportMail));
@@ -228,9 +235,7 @@ private Q_SLOTS:
         for (const auto& [place, caption] : {std::pair{"OmensMenu", "占天"},
                                              {"OmensMenu", "占灯花"},
                                              {"ChoosingMenu", "金符经"},
-                                             {"ChoosingMenu", "风水择日口诀"},
-                                             {"DreamsMenu", "周公解析"},
-                                             {"TabSheet2", "解梦全书"}})
+                                             {"ChoosingMenu", "风水择日口诀"}})
             row(QByteArray(caption).append(" (nothing) in ").append(place).constData(), place, caption, QString());
     }
     void everyCommandDoesWhatItSays()

@@ -210,6 +210,7 @@ private Q_SLOTS:
         QTest::newRow("month 2051 1 --help, help first")
             << QStringList{"month", "2051", "1", "--help"} << "usage: lumora-cli month YEAR MONTH";
         QTest::newRow("chart -h") << QStringList{"chart", "-h"} << "usage: lumora-cli chart";
+        QTest::newRow("help dream") << QStringList{"help", "dream"} << "usage: lumora-cli dream WORDS...";
     }
     void helpGoesToStandardOutput()
     {
@@ -254,6 +255,7 @@ private Q_SLOTS:
         QTest::newRow("calendar with four arguments") << QStringList{"calendar", "2015-6-9", "2015", "6", "10"};
         QTest::newRow("month 2015") << QStringList{"month", "2015"};
         QTest::newRow("chart 18") << QStringList{"chart", "18"};
+        QTest::newRow("dream") << QStringList{"dream"};
         QTest::newRow("help calendar month") << QStringList{"help", "calendar", "month"};
     }
     void usageComplaintsRepeatTheHelpsUsageLine()

@@ -51,6 +51,7 @@ QList<QPair<const char*, QStringList>> everyCommand()
         {"bodysign", {"bodysign", "1"}},
         {"search", {"search"}},
         {"pair", {"pair", "鼠", "牛"}},
+        {"dream", {"dream", "蛇"}},
         {"help", {"help"}},
         {"almanac --help", {"almanac", "--help"}},
     };
@@ -71,6 +72,7 @@ const QList<DataReader>& dataReaders()
         {"search", {"search"}, "VeltaBirth.dll", "lumora", "yi"},
         {"phone", {"phone", "13812348901"}, "dream.dll", "shouji", "content"},
         {"pair", {"pair", "鼠", "牛"}, "VeltaBirth.dll", "shuxianglove", "content2"},
+        {"dream", {"dream", "蛇"}, "dream.dll", "dreams", "reading"},
         {"month", {"month", "2015", "2"}, "VeltaBirth.dll", "holidays", "kind"},
         {"holidays", {"holidays", "2015"}, "VeltaBirth.dll", "holidays", "name"},
         {"ics", {"ics", "--include", "holidays"}, "VeltaBirth.dll", "holidays", "kind"},

@@ -25,6 +25,14 @@ SENTENCE_END = re.compile(r"[。！？]")
 ASCII_MARKS = re.compile(r"[,.;:!?()\"']")
 # Two readings at least this alike (difflib's ratio, names masked) count as one mould.
 SIMILAR = 0.6
+# More dream readings than this opening with the same characters (names masked) make a
+# template, as do two sharing a sentence once the names are masked.
+SAME_OPENING = 12
+OPENING = 6
+# Dream readings are kind: none foretells the dreamer's or their kin's death or illness.
+# An old book that does is quoted as what it says and read mildly, in other words.
+UNKIND = re.compile(r"(你|您|家人|亲人|家里人|孩子|父母)[^。！？]{0,4}(会|将|要|必)[^。！？]{0,3}"
+                    r"(死|去世|丧命|身亡|生病|病倒|患病|得病|重病|出事)|血光之灾|短命|绝症|大限")
 
 
 class Checker:
@@ -286,7 +294,34 @@ class Checker:
             if count == 0:
                 self.fail(path.name, f"no entry of the declared category {category}")
         self.check_unique_texts(path.name, texts)
+        self.check_dream_readings(texts)
         return len(rows), counts, len(keywords)
+
+    def check_dream_readings(self, texts):
+        """Each dream reading about its own dream (a character of its headword or a keyword
+        in it), kind, and no template: no opening shared by many, no sentence shared by two
+        once each one's names are masked."""
+        openings, sentences = {}, {}
+        for where, text, names in texts:
+            if not any(c in text for name in names for c in name):
+                self.fail(where, "the reading names nothing of its headword or keywords")
+            unkind = UNKIND.search(text)
+            if unkind:
+                self.fail(where, f"the reading foretells death or illness: {unkind.group()}")
+            masked = text
+            for word in sorted(names, key=len, reverse=True):
+                masked = masked.replace(word, "〇")
+            openings.setdefault(masked[:OPENING], []).append(where)
+            for sentence in SENTENCE_END.split(masked):
+                if len(sentence) < 8:
+                    continue
+                first = sentences.setdefault(sentence, where)
+                if first != where:
+                    self.fail(where, f"a sentence like one at {first} but for the names: {sentence}")
+        for opening, wheres in openings.items():
+            if len(wheres) > SAME_OPENING:
+                self.fail(wheres[-1], f"{len(wheres)} readings open with {opening} "
+                                      f"(names masked); at most {SAME_OPENING}")
 
 
 def main(argv):

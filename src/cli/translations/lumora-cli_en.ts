@@ -319,5 +319,9 @@
         <source>VeltaBirth.dll 中没有%1的记录</source>
         <translation>VeltaBirth.dll holds no record of %1</translation>
     </message>
+    <message>
+        <source>dream.dll 中第 %1 条梦</source>
+        <translation>dream %1 in dream.dll</translation>
+    </message>
 </context>
 </TS>

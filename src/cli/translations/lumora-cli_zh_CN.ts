@@ -751,5 +751,21 @@
         <source>%1 is not a blood type; give one of %2</source>
         <translation>%1 不是血型；请给出 %2 之一</translation>
     </message>
+    <message>
+        <source>the dream book&apos;s entries for a dream, best first, from dream.dll</source>
+        <translation>解梦书中与梦相符的条目，最相符的在前，取自 dream.dll</translation>
+    </message>
+    <message>
+        <source>WORDS: what was dreamt, in Chinese characters (梦见蛇咬手; 梦见 and 梦到 may lead), full pinyin (she) or pinyin initials (mjs); words given apart are read as one. Nothing found: status 1 and the closest headwords</source>
+        <translation>WORDS：梦见的内容，可写汉字（梦见蛇咬手；开头可带“梦见”“梦到”）、全拼（she）或拼音首字母（mjs）；分开给出的几个词当作一句。找不到时退出状态为 1，并列出最接近的词条</translation>
+    </message>
+    <message>
+        <source>%1 holds no word to look for; write what was dreamt in Chinese characters or pinyin</source>
+        <translation>%1 中没有可查的词；请用汉字或拼音写出梦见的内容</translation>
+    </message>
+    <message>
+        <source>no dream matches %1; the closest headwords: %2</source>
+        <translation>没有与 %1 相符的梦；最接近的词条：%2</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,8 @@
 #include "ui/readings/BloodTypePairingWindow.h"
 #include "ui/readings/BodySignWindow.h"
 #include "ui/readings/ConceptionChartWindow.h"
+#include "ui/readings/DreamBookWindow.h"
+#include "ui/readings/DreamLookupWindow.h"
 #include "ui/readings/NetNameWindow.h"
 #include "ui/readings/PhoneNumberWindow.h"
 #include "ui/readings/QQNumberWindow.h"
@@ -95,8 +97,8 @@ constexpr std::array kCommands{
     Command{CommandId::StarSignPairing,   "StarSignPairingCommand",   u"星座配对",     &opening<&openStarSignPairingWindow>},
     Command{CommandId::ZodiacPairing,     "ZodiacPairingCommand",     u"生肖配对",     &opening<&openZodiacPairingWindow>},
     Command{CommandId::BloodTypePairing,  "BloodTypePairingCommand",  u"血型配对",     &opening<&openBloodTypePairingWindow>},
-    Command{CommandId::DreamAnalysis,     "DreamAnalysisCommand",     u"周公解析",     nullptr},
-    Command{CommandId::DreamBook,         "DreamBookCommand",         u"解梦全书",     nullptr},
+    Command{CommandId::DreamAnalysis,     "DreamAnalysisCommand",     u"周公解析",     &opening<&openDreamLookupWindow>},
+    Command{CommandId::DreamBook,         "DreamBookCommand",         u"解梦全书",     &opening<&openDreamBookWindow>},
     Command{CommandId::Sneeze,            "SneezeCommand",            u"打喷嚏占卜",   &openingBodySign<0>},
     Command{CommandId::HotFace,           "HotFaceCommand",           u"面热测占卜",   &openingBodySign<1>},
     Command{CommandId::StartledHeart,     "StartledHeartCommand",     u"心惊测占卜",   &openingBodySign<2>},
