@@ -79,7 +79,7 @@ DreamForm::DreamForm(const QString& objectName, const QString& caption, Browsing
     entryTree->setRootIsDecorated(browsing == Browsing::Book);
     entryTree->setExpandsOnDoubleClick(false); // onEntryChosen opens and closes categories
     entryTree->installEventFilter(this);
-    readingMemo = newMemo(split, QStringLiteral("DreamReadingMemo"), true);
+    readingMemo = newMemo(split, QStringLiteral("DreamReadingMemo"));
     split->addWidget(entryTree);
     split->addWidget(readingMemo);
     split->setStretchFactor(0, 1);
