@@ -82,12 +82,13 @@ constexpr std::array kAlmanacOptions{
     HelpRow{u"--full", QT_TRANSLATE_NOOP("CliText", "then the day's duty god (值神), lunar mansion (星宿) and the directions of the gods of joy, "
                        "fortune and wealth and of the two nobles (吉神方位), each after an empty line; on the day "
                        "of a solar term \"节气:NAME HH:MM:SS\", on the day of a new moon \"朔:HH:MM:SS\" "
-                       "(Beijing time), likewise; on an official holiday \"节假日:NAME（休）\" or \"节假日:NAME（班）\" "
-                       "last, as in the almanac window")},
+                       "(Beijing time), likewise; on an official holiday last, as in the almanac window, 节假日:NAME and 休 or 班 "
+                       "in full-width parentheses")},
     HelpRow{u"--why",  QT_TRANSLATE_NOOP("CliText", "then, after an empty line, one tab-separated line per item of the 宜 and 忌 lists: 宜 or 忌, the "
                        "item, and the gods of the day whose lists in 协纪辨方书 卷十 name it, each with the rule that "
-                       "places it on the day, joined by ；; 无对应神煞 where no god accounts for the item, （原表未列） "
-                       "after a god the rules place on the day but the almanac's lists leave out")},
+                       "places it on the day, joined by full-width semicolons; 无对应神煞 where no god accounts for the item, "
+                       "原表未列 in full-width parentheses after a god the rules place on the day but the almanac's lists leave "
+                       "out")},
 };
 
 // The fields of a `terms` line.
@@ -204,9 +205,9 @@ constexpr std::array kCommands{
     Command{u"almanac", u"[--full] [--why] [DATE]", QT_TRANSLATE_NOOP("CliText", "the daily almanac entry of DATE; today's without one"),
             QT_TRANSLATE_NOOP("CliText", "DATE: {dates}. {computedEntries}"), kAlmanacOptions, {}, &cli::almanac},
     Command{u"why", u"DATE ITEM", QT_TRANSLATE_NOOP("CliText", "why ITEM is (or is not) on the 宜 or 忌 list of DATE"),
-            QT_TRANSLATE_NOOP("CliText", "DATE: {dates}. {computedEntries} ITEM: a word of the almanac's 宜 and 忌 lists (结婚 for 嫁娶); "
-            "\"嫁娶：不宜，因为 …\" for an item of the 忌 list, \"…：宜，因为 …\" for one of the 宜 list, the "
-            "reasons as almanac --why gives them; \"…：未列入：…\" for an item of neither, with what the day's gods "
+            QT_TRANSLATE_NOOP("CliText", "DATE: {dates}. {computedEntries} ITEM: a word of the almanac's 宜 and 忌 lists (结婚 for 嫁娶). "
+            "The answer is the item, a full-width colon and 不宜 for an item of the 忌 list or 宜 for one of the 宜 list, "
+            "with the reasons as almanac --why gives them, or 未列入 for an item of neither, with what the day's gods "
             "say of it. Another word is refused with the five closest words of the lists"),
             {}, {}, &cli::why},
     Command{u"hours", u"[DATE]", QT_TRANSLATE_NOOP("CliText", "the thirteen double-hours (时辰吉凶) of DATE, one tab-separated line each; "
@@ -316,9 +317,8 @@ constexpr const char* kSkyNote = QT_TRANSLATE_NOOP(
     "nearer midnight than the two forecasts differ may fall on the other day. The note says so.");
 constexpr const char* kEventNote = QT_TRANSLATE_NOOP(
     "CliText",
-    "empty, or in Chinese: where the calendar of the time had another day (时人历书（时宪历）以1804-08-05为七月初一), "
-    "where the moment lies nearer midnight than two forecasts of ΔT differ (ΔT未定：距子夜4秒，两种ΔT预报相差32秒，"
-    "或在2057-09-28); several joined by ；");
+    "empty, or notes in Chinese joined by full-width semicolons: where the calendar of the time had another day "
+    "(时人历书), or where the moment lies nearer midnight than two forecasts of ΔT differ (ΔT未定)");
 constexpr const char* kHolidayFileNote = QT_TRANSLATE_NOOP(
     "CliText",
     "A year of holidays can be added or corrected in holidays.tsv in the user data folder "

@@ -612,14 +612,6 @@
         <translation>每月初一与节气当天：当时历书所定日子不同之处，或时刻离子夜太近、ΔT 预报无法确定之处（见 terms）；其他日子为空</translation>
     </message>
     <message>
-        <source>then the day&apos;s duty god (值神), lunar mansion (星宿) and the directions of the gods of joy, fortune and wealth and of the two nobles (吉神方位), each after an empty line; on the day of a solar term &quot;节气:NAME HH:MM:SS&quot;, on the day of a new moon &quot;朔:HH:MM:SS&quot; (Beijing time), likewise; on an official holiday &quot;节假日:NAME（休）&quot; or &quot;节假日:NAME（班）&quot; last, as in the almanac window</source>
-        <translation>再各空一行，写出当日值神、星宿，以及喜神、福神、财神与阳贵、阴贵的方位（吉神方位）；节气当天同样写“节气:名称 HH:MM:SS”，朔日写“朔:HH:MM:SS”（北京时间）；法定节假日最后写“节假日:名称（休）”或“节假日:名称（班）”，与黄历窗口一致</translation>
-    </message>
-    <message>
-        <source>then, after an empty line, one tab-separated line per item of the 宜 and 忌 lists: 宜 or 忌, the item, and the gods of the day whose lists in 协纪辨方书 卷十 name it, each with the rule that places it on the day, joined by ；; 无对应神煞 where no god accounts for the item, （原表未列） after a god the rules place on the day but the almanac&apos;s lists leave out</source>
-        <translation>再空一行，宜、忌每一项各占一行，以制表符分隔：宜或忌、该项，以及当日在《协纪辨方书》卷十中列有此项的神煞，各附其值日的规则，以“；”相连；没有神煞对应时写“无对应神煞”；规则排在当日而黄历原表未列的神煞后注“（原表未列）”</translation>
-    </message>
-    <message>
         <source>{note}</source>
         <translation>{note}</translation>
     </message>
@@ -634,10 +626,6 @@
     <message>
         <source>why ITEM is (or is not) on the 宜 or 忌 list of DATE</source>
         <translation>说明 DATE 的宜或忌中为何有（或没有）ITEM</translation>
-    </message>
-    <message>
-        <source>DATE: {dates}. {computedEntries} ITEM: a word of the almanac&apos;s 宜 and 忌 lists (结婚 for 嫁娶); &quot;嫁娶：不宜，因为 …&quot; for an item of the 忌 list, &quot;…：宜，因为 …&quot; for one of the 宜 list, the reasons as almanac --why gives them; &quot;…：未列入：…&quot; for an item of neither, with what the day&apos;s gods say of it. Another word is refused with the five closest words of the lists</source>
-        <translation>DATE：{dates}。{computedEntries} ITEM：黄历宜忌中用到的词（结婚即嫁娶）；忌中的项答“嫁娶：不宜，因为 …”，宜中的项答“…：宜，因为 …”，理由与 almanac --why 相同；两者都没有的项答“…：未列入：…”，并写出当日神煞对它的说法。其他词不予接受，并列出宜忌中最接近的五个词</translation>
     </message>
     <message>
         <source>YEAR MONTH: whole numbers, leading zeros optional (2015 6, 2015 06, 2015-6, 2015-06), from {computedFirst} to {computedLast}. {holidayFile} {sky}</source>
@@ -673,11 +661,7 @@
     </message>
     <message>
         <source>Outside 1901 to 2050, beyond the lunar tables, the calendar is computed from the sky. Solar terms and new moons are reckoned in Beijing standard time (UTC+8) throughout, the meridian the calendar has been reckoned for since 1929; before that it was reckoned for Beijing&apos;s own meridian (116°25&apos;E), where it was computed: by the Qing court&apos;s own methods to 1911, then in Beijing&apos;s local mean time (UTC+7:45:40). Where the calendar issued at the time put a month&apos;s first day or a solar term on another day, the calendar follows it: six months and 36 solar terms of 1800 to 1900 (Yuk Tung Liu&apos;s Chinese calendar data, tabulated from the almanacs of the time), and the months beginning 1914-11-17, 1916-02-03 and 1920-11-10, whose new moons fell minutes after midnight by UTC+8 but before it in local mean time (Yuk Tung Liu, &quot;Rules for the Chinese Calendar&quot;: the 120°E meridian only since 1929). Beyond 2025, ΔT (TT − UT) is the forecast of F. Espenak and J. Meeus (&quot;Five Millennium Canon of Solar Eclipses&quot;, NASA TP-2006-214141, its polynomials from 2005), joined to the observed value of 2025: 107 s in 2057, 203 s in 2100, 442 s in 2200, where the Swiss Ephemeris 2.10 forecasts 77, 93 and 163 s. A moment nearer midnight than the two forecasts differ may fall on the other day. The note says so.</source>
-        <translation>1901 至 2050 年以外，农历表之外，历法由天象推算。节气与朔的时刻一律按北京标准时间（UTC+8）计算，这是 1929 年以来历法所依的子午线；此前历法按北京本地子午线（东经 116°25′）推算：1911 年以前用清廷自己的方法，此后用北京地方平时（UTC+7:45:40）。当时颁行的历书把某月初一或某节气排在另一天的，历法从之：1800 至 1900 年的六个月与 36 个节气（刘玉栋（Yuk Tung Liu）据当时历书整理的中国历法数据），以及始于 1914-11-17、1916-02-03、1920-11-10 的三个月，其朔按 UTC+8 在子夜后几分钟，按地方平时则在子夜前（刘玉栋《Rules for the Chinese Calendar》：1929 年起才用东经 120° 子午线）。2025 年以后，ΔT（TT − UT）采用 F. Espenak 与 J. Meeus 的预报（《Five Millennium Canon of Solar Eclipses》，NASA TP-2006-214141，2005 年起的多项式），并与 2025 年的实测值衔接：2057 年 107 秒，2100 年 203 秒，2200 年 442 秒，而 Swiss Ephemeris 2.10 的预报为 77、93、163 秒。时刻离子夜比两种预报之差还近的，可能落在另一天，备注栏会说明。</translation>
-    </message>
-    <message>
-        <source>empty, or in Chinese: where the calendar of the time had another day (时人历书（时宪历）以1804-08-05为七月初一), where the moment lies nearer midnight than two forecasts of ΔT differ (ΔT未定：距子夜4秒，两种ΔT预报相差32秒，或在2057-09-28); several joined by ；</source>
-        <translation>为空，或用中文说明：当时历书另有日子（时人历书（时宪历）以1804-08-05为七月初一）；时刻离子夜比两种 ΔT 预报之差还近（ΔT未定：距子夜4秒，两种ΔT预报相差32秒，或在2057-09-28）；多条以“；”相连</translation>
+        <translation>1901 至 2050 年以外，农历表之外，历法由天象推算。节气与朔的时刻一律按北京标准时间（UTC+8）计算，这是 1929 年以来历法所依的子午线；此前历法按北京本地子午线（东经 116°25′）推算：1911 年以前用清廷自己的方法，此后用北京地方平时（UTC+7:45:40）。当时颁行的历书把某月初一或某节气排在另一天的，历法从之：1800 至 1900 年的六个月与 36 个节气（刘玉栋据当时历书整理的中国历法数据），以及始于 1914-11-17、1916-02-03、1920-11-10 的三个月，其朔按 UTC+8 在子夜后几分钟，按地方平时则在子夜前（据刘玉栋所撰中国历法规则一文：1929 年起才用东经 120° 子午线）。2025 年以后，ΔT（TT − UT）采用 F. Espenak 与 J. Meeus 的预报（其《五千年日食典》，NASA TP-2006-214141，2005 年起的多项式），并与 2025 年的实测值衔接：2057 年 107 秒，2100 年 203 秒，2200 年 442 秒，而瑞士星历表 2.10 的预报为 77、93、163 秒。时刻离子夜比两种预报之差还近的，可能落在另一天，备注栏会说明。</translation>
     </message>
     <message>
         <source>A year of holidays can be added or corrected in holidays.tsv in the user data folder ($XDG_DATA_HOME/Lumora, else ~/.local/share/Lumora): one day a line, YYYY-MM-DD&lt;TAB&gt;休|班&lt;TAB&gt;NAME as holidays prints them, lines starting with # passed over; a year found there replaces the data&apos;s wholly, and a line that cannot be read is named in a warning and left out.</source>
@@ -766,6 +750,22 @@
     <message>
         <source>no dream matches %1; the closest headwords: %2</source>
         <translation>没有与 %1 相符的梦；最接近的词条：%2</translation>
+    </message>
+    <message>
+        <source>then the day&apos;s duty god (值神), lunar mansion (星宿) and the directions of the gods of joy, fortune and wealth and of the two nobles (吉神方位), each after an empty line; on the day of a solar term &quot;节气:NAME HH:MM:SS&quot;, on the day of a new moon &quot;朔:HH:MM:SS&quot; (Beijing time), likewise; on an official holiday last, as in the almanac window, 节假日:NAME and 休 or 班 in full-width parentheses</source>
+        <translation>再各空一行，写出当日值神、星宿，以及喜神、福神、财神与阳贵、阴贵的方位（吉神方位）；节气当天同样写“节气:名称 HH:MM:SS”，朔日写“朔:HH:MM:SS”（北京时间）；法定节假日最后写“节假日:名称（休）”或“节假日:名称（班）”，与黄历窗口一致</translation>
+    </message>
+    <message>
+        <source>then, after an empty line, one tab-separated line per item of the 宜 and 忌 lists: 宜 or 忌, the item, and the gods of the day whose lists in 协纪辨方书 卷十 name it, each with the rule that places it on the day, joined by full-width semicolons; 无对应神煞 where no god accounts for the item, 原表未列 in full-width parentheses after a god the rules place on the day but the almanac&apos;s lists leave out</source>
+        <translation>再空一行，宜、忌每一项各占一行，以制表符分隔：宜或忌、该项，以及当日在《协纪辨方书》卷十中列有此项的神煞，各附其值日的规则，以“；”相连；没有神煞对应时写“无对应神煞”；规则排在当日而黄历原表未列的神煞后注“（原表未列）”</translation>
+    </message>
+    <message>
+        <source>DATE: {dates}. {computedEntries} ITEM: a word of the almanac&apos;s 宜 and 忌 lists (结婚 for 嫁娶). The answer is the item, a full-width colon and 不宜 for an item of the 忌 list or 宜 for one of the 宜 list, with the reasons as almanac --why gives them, or 未列入 for an item of neither, with what the day&apos;s gods say of it. Another word is refused with the five closest words of the lists</source>
+        <translation>DATE：{dates}。{computedEntries} ITEM：黄历宜忌中用到的词（结婚即嫁娶）；忌中的项答“嫁娶：不宜，因为 …”，宜中的项答“…：宜，因为 …”，理由与 almanac --why 相同；两者都没有的项答“…：未列入：…”，并写出当日神煞对它的说法。其他词不予接受，并列出宜忌中最接近的五个词</translation>
+    </message>
+    <message>
+        <source>empty, or notes in Chinese joined by full-width semicolons: where the calendar of the time had another day (时人历书), or where the moment lies nearer midnight than two forecasts of ΔT differ (ΔT未定)</source>
+        <translation>为空，或以“；”相连的中文说明：当时历书另有日子（时人历书以1804-08-05为七月初一之类），或时刻离子夜比两种 ΔT 预报之差还近（ΔT未定：距子夜4秒，两种ΔT预报相差32秒，或在2057-09-28之类）</translation>
     </message>
 </context>
 </TS>
